@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "incl/arb1_zlt1.h"
@@ -56,5 +58,20 @@ std::int32_t zl_norm_new_grade(std::int32_t old_grade);
 void zlt1_grade_fields(Arb1Zlt1& rec, const std::array<rt::Chars<56>, 15>& lines);
 // The 15 lines of the grade list (texts 1 to 15 of mask 260 of the input mask file).
 std::array<rt::Chars<56>, 15> zlt1_grade_list();
+
+// A record field as the input pages label it, for the messages that name a value
+// ("H\x94he h (Seite 1)", code page 850). `index` picks the element of a load table:
+// LoadH, LoadHZ component * 10 + row, LoadSumH, LoadSumHZ the component, each from 0; -1
+// names the whole field. Empty for a field that no page shows.
+std::string zlt1_field_label(std::string_view field, std::int32_t index = -1);
+
+// A value that is not a finite number, in a field that a page shows.
+struct NonFiniteValue {
+  std::string label;  // as zlt1_field_label gives it
+  bool nan = false;   // not a number; else infinite
+};
+// The first such value of the record in file order; none when every shown value is a
+// finite number. Words that no page shows are not looked at.
+std::optional<NonFiniteValue> zlt1_non_finite(const Arb1Zlt1& rec);
 
 }  // namespace tes

@@ -30,8 +30,9 @@ RunReport record_report(std::int32_t arb1_status);
 // none open), a box outside a batch run (run mode 2), and the batch progress line.
 void zlt1_2_report(const RunReport& r, std::int32_t unit);
 
-// The note of the listing: section 95 of the listing mask file, then the text in lines of
-// at most 57 characters behind nine blanks.
+// The note of the listing: section 95 of the listing mask file (the same heading from the
+// program when the mask file cannot give it), then the text in lines of at most 57
+// characters behind nine blanks.
 void zlt1_2_note(std::string_view text);
 
 // The input listing of the calculation: reads ARB1 into the position record and writes the

@@ -4,12 +4,15 @@
 // listing, the design, the result listing, the plan entry, the hand-over file with the
 // unlock, and the next program. A run that computes nothing says why (a note in the
 // listing, a box outside a batch run, the batch progress line), still writes the hand-over
-// file and unlocks, and hands the batch on with "STAPEL". Ends that leave the routine
-// earlier (open failures, the tree test, traps) release the lock through the lock guard.
+// file and unlocks, and hands the batch on with "STAPEL". A listing file that may not be
+// written, a damaged listing mask file and an input value that is not a finite number stop
+// the run before anything is listed or stored. Ends that leave the routine earlier (open
+// failures, the tree test, traps) release the lock through the lock guard.
 #include "timber/zlt1_2/zlt1_2.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "framework/project/arbi.h"
@@ -18,6 +21,7 @@
 #include "framework/project/inialr.h"
 #include "framework/project/listing.h"
 #include "framework/project/openan.h"
+#include "framework/project/pfadx.h"
 #include "framework/project/plan.h"
 #include "framework/project/stap.h"
 #include "framework/screen/masks.h"
@@ -29,8 +33,11 @@
 #include "incl/compos.h"
 #include "ostrel/boxes.h"
 #include "rt/units.h"
+#include "sys/files.h"
+#include "sys/paths.h"
 #include "timber/common/arb1_record.h"
 #include "timber/zlt1/listing.h"
+#include "timber/zlt1/zlt1.h"
 #include "timber/zlt1_2/position_links.h"
 #include "timber/zlt1_2/projtest.h"
 #include "timber/zlt1_2/zl1mat.h"
@@ -43,6 +50,13 @@ namespace {
 constexpr std::string_view kListingMasks = "zl1aus.msk";
 constexpr std::int32_t kNoteSection = 95;
 constexpr std::size_t kNoteWidth = 57;
+// Every section of the listing mask file that a listing reads: those of the input listing
+// (1 to 40), of the result listing (50 to 90) and of the note.
+constexpr std::int32_t kListingSections[] = {kNoteSection, 1, 10, 12, 20, 30, 40, 50, 60, 70, 80, 90};
+// The heading of the note when the mask file cannot give it.
+constexpr std::string_view kNoteHeading = "         Hinweis:";
+// The folder slot of the project folder, which holds the position's listing.
+constexpr std::int32_t kProjectSlot = 2;
 // The flag of the plan record that marks the position as computed: its listing, data
 // file 3, is there.
 constexpr std::size_t kComputedFlag = 3;
@@ -93,6 +107,70 @@ void progress(std::string_view text) {
   Berwtx(t1, t2);
 }
 
+// False once a section of the listing mask file failed to load: the note then takes its
+// heading from the program, so that the mask reader's message is not shown again.
+bool listing_masks_usable = true;
+
+// The listing's logical path: the project folder and the name of the position's data
+// file 3.
+std::string listing_path(const ArbiRecord& r) {
+  rt::Chars<80> folder;
+  std::int32_t length = 0;
+  Pfadg(kProjectSlot, length, folder.ref());
+  return std::string(folder.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(length, 0, 80))) +
+         std::string(r.file3.trimmed());
+}
+
+// A listing file that is there but may not be written: the run stops before anything is
+// listed or stored.
+std::optional<RunReport> protected_listing(const ArbiRecord& r) {
+  const std::string path = listing_path(r);
+  const sys::HostPath hp = sys::host_path(path);
+  if (!hp.ok() || !sys::file_exists(hp.path) || !sys::write_protected(hp.path)) return std::nullopt;
+  return RunReport{"Liste schreibgesch\x81tzt", "Die Liste " + path +
+                                                     " ist schreibgesch\x81tzt; die Position wird nicht berechnet."};
+}
+
+// Loads every section of the listing mask file once (its elements draw nothing), so that a
+// damaged file stops the run before anything is listed or stored. The mask reader has then
+// shown its message.
+std::optional<RunReport> damaged_listing_masks() {
+  for (const std::int32_t section : kListingSections) {
+    rdmsk(kListingMasks, section);
+    const std::int32_t st = rdmsk_status();
+    if (st == 0) continue;
+    listing_masks_usable = false;
+    const std::string file = sys::logical_cwd() + std::string(kListingMasks);
+    const std::string why = st == 1 ? "fehlt die Maske " + std::to_string(section) + " oder die Datei ist abgeschnitten"
+                                    : "ist die Maske " + std::to_string(section) + " nicht lesbar";
+    return RunReport{"Maskendatei besch\x84" "digt",
+                     "In der Maskendatei " + file + " " + why + "; die Liste kann nicht erstellt werden."};
+  }
+  return std::nullopt;
+}
+
+// The work file ARB1 read once more, without change: the reader's status.
+std::int32_t read_work_record(Arb1Zlt1& probe) {
+  std::int32_t u = commal.u_data, st = -1;
+  Openan(u, st, 4, "arb1", kOpenOld, kFormUnformatted, kAccessSequential, 0, comfilgr.path_slot[3], 10);
+  const std::int32_t read = st != 0 ? static_cast<std::int32_t>(ARB1_MISSING) : arb1_read(u, probe);
+  std::int32_t cs = 0;
+  Closan(u, cs);
+  return read;
+}
+
+// A value of the input that is not a finite number is refused before the record is
+// listed or stored, like a value out of range. A record that does not read is left to the
+// listing step, which says why.
+std::optional<RunReport> non_finite_input() {
+  Arb1Zlt1 probe;
+  if (read_work_record(probe) != ARB1_OK) return std::nullopt;
+  const std::optional<NonFiniteValue> bad = zlt1_non_finite(probe);
+  if (!bad) return std::nullopt;
+  return RunReport{"Eingabe ung\x81ltig", "Ung\x81ltiger Eingabewert: " + bad->label +
+                                             (bad->nan ? " ist keine Zahl." : " ist unendlich.")};
+}
+
 }  // namespace
 
 RunReport record_report(std::int32_t arb1_status) {
@@ -110,8 +188,11 @@ RunReport kernel_report(const KernelReport& rep, std::int32_t grade) {
   const std::string where = std::string("Lastfall ") + case_name(rep.link_case) + ", Zeile " +
                             std::to_string(rep.link_row) + ", Komponente " + std::to_string(rep.link_component);
   switch (rep.status) {
-    case KERN_RECORD:
-      return {"Eingabe ung\x81ltig", std::string("Ung\x81ltiger Eingabewert: ") + rep.field + "."};
+    case KERN_RECORD: {
+      const std::string label = zlt1_field_label(rep.field);
+      return {"Eingabe ung\x81ltig", label.empty() ? std::string("Ein Eingabewert der Position ist ung\x81ltig.")
+                                                    : "Ung\x81ltiger Eingabewert: " + label + "."};
+    }
     case KERN_MATERIAL:
       switch (rep.material) {
         case MAT_NO_FILE: return {"MATHOLZ.DAT fehlt", "Die Holzdatei MATHOLZ.DAT fehlt."};
@@ -148,8 +229,13 @@ RunReport kernel_report(const KernelReport& rep, std::int32_t grade) {
 }
 
 void zlt1_2_note(std::string_view text) {
-  rdmsk(kListingMasks, kNoteSection);
-  Txtsch(1);
+  bool heading = false;
+  if (listing_masks_usable) {
+    rdmsk(kListingMasks, kNoteSection);
+    heading = rdmsk_status() == 0;
+  }
+  if (heading) Txtsch(1);
+  else Wprint(std::string(kNoteHeading));
   std::string_view rest = text;
   while (!rest.empty()) {
     std::size_t n = std::min(rest.size(), kNoteWidth);
@@ -189,12 +275,8 @@ void zlt1_2_input_listing(std::int32_t unit, std::int32_t& status) {
     return;
   }
   // Why the record could not be read: the work file is read once more, without change.
-  std::int32_t u = commal.u_data, st = -1;
-  Openan(u, st, 4, "arb1", kOpenOld, kFormUnformatted, kAccessSequential, 0, comfilgr.path_slot[3], 10);
   Arb1Zlt1 probe;
-  const std::int32_t read = st != 0 ? static_cast<std::int32_t>(ARB1_MISSING) : arb1_read(u, probe);
-  std::int32_t cs = 0;
-  Closan(u, cs);
+  const std::int32_t read = read_work_record(probe);
   zlt1_2_report(read != ARB1_OK ? record_report(read)
                                 : RunReport{"Eingabe nicht gespeichert", "Die Eingabe der Position konnte nicht "
                                                                          "gespeichert werden (Status " +
@@ -202,6 +284,31 @@ void zlt1_2_input_listing(std::int32_t unit, std::int32_t& status) {
                 unit);
   if (status == 0) status = 2;
 }
+
+namespace {
+
+// The design and its result listing, after the input listing: a design that computes
+// nothing is reported in the listing.
+void compute_and_list(std::int32_t unit, std::int32_t& status) {
+  progress("Berechnung l\x84uft");
+  PositionLinks links;
+  KernelReport rep;
+  float sa1 = 0, sb1 = 0, sa2 = 0, sb2 = 0;
+  const std::int32_t grade = arb1_zlt1.GradeNumber;
+  if (Zl1kern(arb1_zlt1, column_result, links, sa1, sb1, sa2, sb2, rep) != KERN_OK) {
+    zlt1_2_report(kernel_report(rep, grade), unit);
+    status = rep.status;
+    return;
+  }
+  progress("Formatierung Ausgabedaten");
+  Zlt1_a(unit, status, sa1, sb1, sa2, sb2);
+  if (status != 0)
+    zlt1_2_report({"Liste nicht geschrieben", "Die Ergebnisliste konnte nicht geschrieben werden (Status " +
+                                                  std::to_string(status) + ")."},
+                  0);
+}
+
+}  // namespace
 
 void Zlt1_2() {
   // Identity and start-up; the blank version makes this a calculation run.
@@ -238,30 +345,25 @@ void Zlt1_2() {
     Zeilzn(5, -1, unit, 1, " ");
     r.numbers[0] = 0;
     compos.pos_values[0] = 0;
-    std::int32_t st = 0;
-    Openan(unit, st, 11, r.file3.view(), kOpenUnknown, kFormFormatted, kAccessSequential, 0, 2, 10);
-    rt::Chars<25> b1("Formatierung Eingabedaten"), b2(" ");
-    Berwin(b1, b2);
-    zlt1_2_input_listing(unit, status);
-    if (status == 0) {
-      progress("Berechnung l\x84uft");
-      PositionLinks links;
-      KernelReport rep;
-      float sa1 = 0, sb1 = 0, sa2 = 0, sb2 = 0;
-      const std::int32_t grade = arb1_zlt1.GradeNumber;
-      if (Zl1kern(arb1_zlt1, column_result, links, sa1, sb1, sa2, sb2, rep) != KERN_OK) {
-        zlt1_2_report(kernel_report(rep, grade), unit);
-        status = rep.status;
+    if (const std::optional<RunReport> why = protected_listing(r)) {
+      zlt1_2_report(*why, 0);
+      status = 1;
+    } else {
+      std::int32_t st = 0;
+      Openan(unit, st, 11, r.file3.view(), kOpenUnknown, kFormFormatted, kAccessSequential, 0, kProjectSlot, 10);
+      rt::Chars<25> b1("Formatierung Eingabedaten"), b2(" ");
+      Berwin(b1, b2);
+      std::optional<RunReport> refused = damaged_listing_masks();
+      if (!refused) refused = non_finite_input();
+      if (refused) {
+        zlt1_2_report(*refused, unit);
+        status = 1;
       } else {
-        progress("Formatierung Ausgabedaten");
-        Zlt1_a(unit, status, sa1, sb1, sa2, sb2);
-        if (status != 0)
-          zlt1_2_report({"Liste nicht geschrieben", "Die Ergebnisliste konnte nicht geschrieben werden (Status " +
-                                                        std::to_string(status) + ")."},
-                        0);
+        zlt1_2_input_listing(unit, status);
       }
+      if (status == 0) compute_and_list(unit, status);
+      Closan(unit, cs);
     }
-    Closan(unit, cs);
     if (status == 0) enter_in_plan(r);
   }
 

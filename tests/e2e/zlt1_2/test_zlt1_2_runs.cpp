@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,33 @@ class Zlt1_2Run : public e2etest::DemoInstallation<Zlt1_2Run> {
     return plan.size() >= 400 ? plan[2] : '?';
   }
   bool locked() const { return fs::exists(project() / "LOCKS" / "0001"); }
+  // The text of the listing's note: its lines after the heading "Hinweis:", joined by
+  // blanks; empty without a note.
+  std::string note() const {
+    const std::vector<std::string> lines = p1test::crlf_lines(read_file(file(3)));
+    std::string text;
+    bool in_note = false;
+    for (const std::string& l : lines) {
+      if (!in_note) {
+        in_note = l.find("Hinweis:") != std::string::npos;
+        continue;
+      }
+      const std::size_t a = l.find_first_not_of(' '), b = l.find_last_not_of(' ');
+      if (a == std::string::npos || l[0] == '\\') break;
+      text += (text.empty() ? "" : " ") + l.substr(a, b - a + 1);
+    }
+    return text;
+  }
+  // The number line "   n" of mask n of the installed listing mask file is given another
+  // number, so that the file lacks mask n.
+  void drop_listing_mask(int n) {
+    std::string masks = read_file(p1w() / "zl1aus.msk");
+    const std::string header = "\n   " + std::to_string(n) + "\r\n";
+    const std::size_t at = masks.find(header);
+    ASSERT_NE(at, std::string::npos) << "mask " << n;
+    masks.replace(at, header.size(), "\n  999\r\n");
+    write_file(p1w() / "zl1aus.msk", masks);
+  }
 };
 
 TEST_F(Zlt1_2Run, AComputedPositionIsListedEnteredAndHandedToTheViewer) {
@@ -286,14 +315,19 @@ TEST_F(Zlt1_2Run, APositionLockedByAnotherUserIsLeftAlone) {
 // handed on, exit status 1, the input untouched.
 TEST_F(Zlt1_2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
   struct Case {
-    const char* what;
+    std::string what;
     std::function<void(Zlt1_2Run&)> make;
     bool listing;       // a listing with the note is written
     bool arbi_written;  // the hand-over file names the batch program
-    const char* note = "";  // a part of the note
+    std::string note = "";  // a part of the note (code page 850)
     bool batch = false;     // a batch run: no box, the note and the progress line only
+    // Refused before anything is stored: data file 1 and the plan file keep their bytes,
+    // and so does a listing file that is not written.
+    bool stored_as_was = false;
+    bool whole_note = false;  // `note` is the whole note, and the box shows it
   };
-  const Case cases[] = {
+  const auto cp850 = [](const char* utf8) { return rt::utf8_to_cp850(utf8); };
+  std::vector<Case> cases = {
       {"input cannot be loaded, another position's ARB1 present",
        [](Zlt1_2Run& t) {
          fs::remove(t.file(1));
@@ -320,7 +354,69 @@ TEST_F(Zlt1_2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
       {"no section up to 2 m", [](Zlt1_2Run& t) { t.write_record(timber_test::column(0.0f, 0.0f, -1.0e6f)); }, true,
        true, "2,00 m"},
       {"listing cannot be opened", [](Zlt1_2Run& t) { fs::create_directories(t.file(3)); }, false, false},
+      // The listing's masks: the run stops before anything is listed or stored; the note
+      // takes its heading from the program when the file lacks that mask too.
+      {"listing masks cut in half",
+       [](Zlt1_2Run& t) {
+         const std::string masks = read_file(t.p1w() / "zl1aus.msk");
+         write_file(t.p1w() / "zl1aus.msk", masks.substr(0, masks.size() / 2));
+       },
+       true, true, "C:\\TESSARO\\P1W\\zl1aus.msk fehlt die Maske 95", false, true},
+      {"listing masks without the input listing's loads", [](Zlt1_2Run& t) { t.drop_listing_mask(30); }, true, true,
+       "In der Maskendatei C:\\TESSARO\\P1W\\zl1aus.msk fehlt die Maske 30 oder die Datei ist abgeschnitten; die "
+       "Liste kann nicht erstellt werden.",
+       false, true, true},
+      {"listing masks without the stability checks in a batch run", [](Zlt1_2Run& t) { t.drop_listing_mask(70); },
+       true, true, "fehlt die Maske 70", true, true},
+      // A listing that may not be written: nothing is listed, the listing stays.
+      {"listing write-protected",
+       [](Zlt1_2Run& t) {
+         write_file(t.file(3), "listing of an earlier run\r\n");
+         fs::permissions(t.file(3), fs::perms::owner_read);
+       },
+       false, true, "Die Liste C:\\TESSARO\\W1\\D1\\dat0001.003 ist schreibgesch\x81tzt", false, true},
   };
+  // Input values that are not finite numbers, refused before anything is listed or stored
+  // with the name the input pages give them.
+  struct Bad {
+    const char* label;  // UTF-8
+    std::function<void(tes::Arb1Zlt1&, float)> set;
+  };
+  const Bad bad_values[] = {
+      {"H\u00f6he h (Seite 1)", [](tes::Arb1Zlt1& r, float v) { r.SectionH = v; }},
+      {"Breite b (Seite 1)", [](tes::Arb1Zlt1& r, float v) { r.SectionB = v; }},
+      // A field that this section does not use is refused as well: no page can give it.
+      {"Durchmesser d (Seite 1)", [](tes::Arb1Zlt1& r, float v) { r.SectionD = v; }},
+      {"Beiwert (Seite 1)", [](tes::Arb1Zlt1& r, float v) { r.GlobalFactor = v; }},
+      {"Nettowert An (Seite 1)", [](tes::Arb1Zlt1& r, float v) { r.NetArea = v; }},
+      {"St\u00fctzenl\u00e4nge l", [](tes::Arb1Zlt1& r, float v) { r.ColumnLength = v; }},
+      {"Laststelle um z ab Kopf, Lastfall H (Seite 3)", [](tes::Arb1Zlt1& r, float v) { r.LoadPosZ1 = v; }},
+      {"Knickl\u00e4nge sky (Seite 4)", [](tes::Arb1Zlt1& r, float v) { r.BucklingLengthY1 = v; }},
+      {"Kippl\u00e4nge lBy (Seite 4)", [](tes::Arb1Zlt1& r, float v) { r.BucklingLengthZ2 = v; }},
+      {"Lastfall H, Zeile 1, N [kN] (Seite 2)", [](tes::Arb1Zlt1& r, float v) { r.LoadH[0][0] = v; }},
+      {"Lastfall H, Zeile 7, My [kNm] (Seite 2)", [](tes::Arb1Zlt1& r, float v) { r.LoadH[3][6] = v; }},
+      {"Lastfall H, Summe (ohne \u00dcbern.) N [kN] (Seite 2)", [](tes::Arb1Zlt1& r, float v) { r.LoadSumH[0] = v; }},
+      {"Lastfall HZ, Zeile 2, Mz [kNm] (Seite 2z)", [](tes::Arb1Zlt1& r, float v) { r.LoadHZ[4][1] = v; }},
+      {"Lastfall HZ, Summe (ohne \u00dcbern.) Qz [kN] (Seite 2z)",
+       [](tes::Arb1Zlt1& r, float v) { r.LoadSumHZ[2] = v; }},
+  };
+  const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()};
+  for (std::size_t i = 0; i < std::size(bad_values); ++i) {
+    const Bad& b = bad_values[i];
+    // Each field with one of the three values, in turn.
+    const float v = values[i % std::size(values)];
+    cases.push_back({std::string("value not finite: ") + b.label + " = " + std::to_string(v),
+                     [set = b.set, v](Zlt1_2Run& t) {
+                       tes::Arb1Zlt1 r = timber_test::column(12.0f, 20.0f, -100.0f);
+                       set(r, v);
+                       t.write_record(r);
+                     },
+                     true, true,
+                     std::string("Ung\x81ltiger Eingabewert: ") + cp850(b.label) +
+                         (std::isnan(v) ? " ist keine Zahl." : " ist unendlich."),
+                     false, true, true});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TearDown();
@@ -329,10 +425,22 @@ TEST_F(Zlt1_2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
     if (c.batch) batch_run();
     const std::string input = fs::is_regular_file(file(1)) ? read_file(file(1)) : std::string();
     const std::string data = input_data();
+    const std::string plan = read_file(project() / "PLANN");
+    const std::string listed_before = fs::is_regular_file(file(3)) ? read_file(file(3)) : std::string();
     EXPECT_EQ(run(), 1) << read_file(root_ / "out.txt");
     EXPECT_EQ(spawned(), "STAPEL");
     EXPECT_FALSE(locked());
     EXPECT_EQ(plan_state(), '0');
+    // What reaches the user is German: the run-time's own texts stay out of the boxes.
+    EXPECT_EQ(read_file(root_ / "shots" / "boxes.log").find("run-time"), std::string::npos)
+        << read_file(root_ / "shots" / "boxes.log");
+    if (c.stored_as_was) {
+      EXPECT_TRUE(read_file(file(1)) == input) << "data file 1 changed";
+      EXPECT_TRUE(read_file(project() / "PLANN") == plan) << "the plan file changed";
+      if (!c.listing) {
+        EXPECT_TRUE(read_file(file(3)) == listed_before) << "the listing changed";
+      }
+    }
     // The input stays: untouched, or stored once more by the listing step with the same data.
     const std::string now = fs::is_regular_file(file(1)) ? read_file(file(1)) : std::string();
     EXPECT_TRUE(now == input || (!data.empty() && input_data() == data)) << "the input of the position changed";
@@ -342,10 +450,18 @@ TEST_F(Zlt1_2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
     if (c.listing) {
       const std::string listing = read_file(file(3));
       EXPECT_NE(listing.find("Hinweis:"), std::string::npos) << listing;
-      EXPECT_NE(listing.find(c.note), std::string::npos) << listing;
+      if (c.whole_note) EXPECT_EQ(note(), c.note) << listing;
+      else EXPECT_NE(note().find(c.note), std::string::npos) << listing;
       EXPECT_EQ(listing.find("Ausnutzung"), std::string::npos) << listing;
-    } else {
+    } else if (!c.stored_as_was) {
       EXPECT_FALSE(fs::is_regular_file(file(3)));
+    }
+    // The box says what the note says (the box log doubles backslashes).
+    if (!c.batch && !c.note.empty() && (c.whole_note || !c.listing)) {
+      std::string shown;
+      for (char ch : rt::cp850_to_utf8(c.note)) shown += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+      EXPECT_NE(read_file(root_ / "shots" / "boxes.log").find(shown), std::string::npos)
+          << read_file(root_ / "shots" / "boxes.log");
     }
   }
 }
