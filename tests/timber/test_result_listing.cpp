@@ -141,6 +141,8 @@ TEST(ResultListingGoldens, ValuesStandApartFromLabelsAndUnits) {
     std::istringstream in(p1test::read_file(e.path()));
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     const std::string name = e.path().stem().string();
+    // The units (cm², MN/m²) are characters of code page 850: none became the replacement.
+    for (const std::string& l : lines) EXPECT_EQ(l.find(rt::kReplacementByte), std::string::npos) << name << ": " << l;
     const bool stars = expect_values_apart(lines, name);
     // Only a tension on a grade without allowable tension has no figure to list.
     EXPECT_EQ(stars, name.rfind("grade1_tension", 0) == 0) << name;
