@@ -5,7 +5,7 @@
 // "(I4)"):
 //   [r]Iw[.m]  [r]Fw.d  [r]Ew.d[Ee]  [r]Gw.d[Ee]  [r]Lw  [r]A[w]
 //   [n]X  Tn  TLn  TRn  [r]/  :  '...'  "..." (a doubled quote stands for one)  nH...
-//   [r](...)
+//   [r](...)  kP (k an optionally signed number, also 0; "1PE13.5" and "1P,E13.5" alike)
 // Items are separated by commas; the comma may be left out where the items are still
 // apart ("(1X'abc'I3)"). A repeat count or width of 0, a missing width or decimal count,
 // an unknown letter, an unclosed group or literal, and an empty item are format errors.
@@ -154,7 +154,14 @@ class Parser {
     const std::size_t col = i_;
     std::int32_t rep = 1;
     bool has_rep = false;
+    int sign = 0;
+    if (peek() == '-' || peek() == '+') {
+      sign = s_[i_] == '-' ? -1 : 1;
+      ++i_;
+    }
     if (Status s = number(rep, has_rep); !s) return s;
+    if (upper(peek()) == 'P') return scale(rep, has_rep, sign, cost);
+    if (sign != 0) return error("sign without a scale factor");
     if (has_rep && rep == 0) return error("repeat count 0");
     int c = peek();
     if (c < 0) return error("missing ')'");
@@ -288,6 +295,17 @@ class Parser {
     has_data = true;
     ++cost;
     prog_->ops.push_back(op);
+    return {};
+  }
+
+  // kP: the number before the P is the scale factor itself, not a repeat count.
+  Status scale(std::int32_t k, bool present, int sign, std::uint64_t& cost) {
+    if (!present) return error("scale factor without a number");
+    ++i_;  // the P
+    Op op = make(OpKind::Scale);
+    op.w = sign < 0 ? -k : k;
+    prog_->ops.push_back(op);
+    ++cost;
     return {};
   }
 

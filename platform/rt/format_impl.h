@@ -49,6 +49,7 @@ enum class OpKind : std::uint8_t {
   TabLeft,   // TLn: w = n
   Slash,     // "/" repeated `repeat` times
   Colon,     // ":"
+  Scale,     // kP: w = k (signed), the scale factor of the F, E and G descriptors after it
 };
 
 inline bool is_data(OpKind k) {
@@ -149,7 +150,8 @@ NumError parse_int(std::string_view field, std::int64_t& out);
 // Parses a real field; blanks are ignored, all blanks give 0. Without a decimal point the
 // last `implied` digits of the mantissa are decimals. `as_float` rounds once, straight to
 // single precision.
-NumError parse_real(std::string_view field, int implied, bool as_float, double& out);
+// A field without an exponent is divided by 10**scale (the scale factor kP on input).
+NumError parse_real(std::string_view field, int implied, bool as_float, double& out, int scale = 0);
 
 // The decimal form of a double: value = 0.d1 d2 ... dn x 10^exp10 (d1 != 0), n == 0 for 0.
 struct Decimal {
@@ -167,11 +169,12 @@ void decompose(double x, Decimal& out);
 // Rounds half away from zero to `k` significant digits (k <= 0 keeps nothing or one).
 void round_sig(Decimal& dc, long k);
 
-// Output conversions into a field of `w` characters at `f`.
+// Output conversions into a field of `w` characters at `f`. `scale` is the scale factor
+// k of a preceding kP (0 without).
 void put_int(char* f, int w, int m, std::int64_t v);
-void put_fixed(char* f, int w, int d, double x);
-void put_exp(char* f, int w, int d, int e, double x);
-void put_gen(char* f, int w, int d, int e, double x);
+void put_fixed(char* f, int w, int d, double x, int scale = 0);
+void put_exp(char* f, int w, int d, int e, double x, int scale = 0);
+void put_gen(char* f, int w, int d, int e, double x, int scale = 0);
 
 template <class Handler>
 Status run_format(const Format::Program& p, std::span<const Item> items, Handler& h) {
@@ -220,6 +223,7 @@ Status run_format(const Format::Program& p, std::span<const Item> items, Handler
       case OpKind::Skip:
       case OpKind::Tab:
       case OpKind::TabLeft:
+      case OpKind::Scale:
         if (Status s = h.control(p, op); !s) return s;
         ++pc;
         break;

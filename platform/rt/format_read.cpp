@@ -12,6 +12,8 @@
 //   F3.2 is 0.13); an explicit point overrides d. A field of only a sign and/or a point
 //   is 0 (-0.0 with a minus sign); an exponent without a mantissa digit or without exponent
 //   digits is an error.
+//   A kP before the descriptor divides a field without an exponent by 10**k ("(2PF8.2)"
+//   of "123.0" is 1.23); a field with an exponent is read as it stands.
 //   The decimal value is rounded once to the element's precision (nearest); a value too
 //   large is an error, one too small becomes 0.
 // - Lw: optional blanks, an optional point, then T or F (either case); the rest of the
@@ -63,7 +65,7 @@ NumError parse_int(std::string_view field, std::int64_t& out) {
   return NumError::None;
 }
 
-NumError parse_real(std::string_view field, int implied, bool as_float, double& out) {
+NumError parse_real(std::string_view field, int implied, bool as_float, double& out, int scale) {
   constexpr int kMaxDigits = 800;  // more than any double needs to round correctly
   char buf[kMaxDigits + 32];
   int nd = 0;
@@ -107,6 +109,7 @@ NumError parse_real(std::string_view field, int implied, bool as_float, double& 
   }
   if (!point) x -= implied;
   skip();
+  if (i >= n) x -= scale;  // no exponent: the scale factor divides by 10**k
   if (i < n) {
     char c = field[i];
     if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q') {
@@ -184,6 +187,7 @@ class Reader {
       case OpKind::TabLeft:
         pos_ = pos_ > static_cast<std::size_t>(op.w) ? pos_ - static_cast<std::size_t>(op.w) : 0;
         break;
+      case OpKind::Scale: scale_ = op.w; break;
       default: break;
     }
     return {};
@@ -219,7 +223,7 @@ class Reader {
       default: {
         double v = 0;
         const bool single = it.kind == ItemKind::Float;
-        const NumError e = parse_real(f, op.d, single, v);
+        const NumError e = parse_real(f, op.d, single, v, scale_);
         if (e != NumError::None)
           return bad(op, f, col, e == NumError::Syntax ? "is not a number" : "is too large for the item");
         if (single) {
@@ -285,6 +289,7 @@ class Reader {
   std::string rec_;
   std::size_t pos_ = 0;
   long recno_ = 0;
+  int scale_ = 0;  // of the last kP
 };
 
 }  // namespace

@@ -13,6 +13,10 @@
 // - Ew.d writes 0.d1d2...ddE+xx with the leading zero when the field has room; exponents
 //   above 99 in magnitude drop the letter ("0.100+151"); Ew.dEe writes e exponent digits.
 //   Ew.0 and Gw.0 of a real cannot be written (a format error status).
+// - kP before F writes the value times 10**k; before E (and G when it takes the E form) it
+//   moves k digits before the point and lowers the exponent by k: "(1PE13.5)" of
+//   10240000.0 is "  1.02400E+07", "(-1PE12.4)" of 0.5 is "  0.0500E+01". A k that leaves
+//   no significant digit (k <= -d or k >= d + 2) fills the field with asterisks.
 // - Gw.d: the value is rounded to d significant digits; when the result lies in
 //   0.1 <= |x| < 10**d it is written in F form with d significant digits followed by 4
 //   blanks (e + 2 with Ee), else in E form. Zero is written as F(w-4).(d-1) and 4 blanks.
@@ -151,10 +155,12 @@ void fixed_form(char* f, int w, int d, const Decimal& dc) {
   for (int j = 1; j <= d; ++j) *p++ = dc.digit(static_cast<long>(dc.exp10) + j - 1);
 }
 
-// E form of a decimal already rounded to d significant digits.
-void exp_form(char* f, int w, int d, int e, const Decimal& dc) {
+// E form of a decimal already rounded to its significant digits, with the scale factor k
+// (-d < k < d + 2): k <= 0 writes 0.(-k zeros)(d + k digits), k > 0 writes k digits before
+// the point and d - k + 1 after it; the exponent is reduced by k.
+void exp_form(char* f, int w, int d, int e, const Decimal& dc, int k) {
   const bool neg = dc.neg && dc.n > 0;
-  const int x = dc.n > 0 ? dc.exp10 : 0;
+  const int x = dc.n > 0 ? dc.exp10 - k : 0;
   const int ax = x < 0 ? -x : x;
   // Exponent: "E" sign and e digits with Ee; without, "E" sign 2 digits, or sign 3 digits.
   const int exp_digits = e > 0 ? e : (ax <= 99 ? 2 : 3);
@@ -167,20 +173,28 @@ void exp_form(char* f, int w, int d, int e, const Decimal& dc) {
     return stars(f, w);
   }
   const long exp_len = (letter ? 1 : 0) + 1 + exp_digits;
+  // Both forms take d + 2 characters for the mantissa; only "0." can drop its zero.
   const long full = (neg ? 1 : 0) + 2 + d + exp_len;
-  bool zero_lead = true;
+  bool zero_lead = k <= 0;
   if (full > w) {
-    if (full - 1 > w) return stars(f, w);
+    if (!zero_lead || full - 1 > w) return stars(f, w);
     zero_lead = false;
   }
-  const long used = zero_lead ? full : full - 1;
+  const long used = zero_lead || k > 0 ? full : full - 1;
   char* p = f;
   std::memset(p, ' ', static_cast<std::size_t>(w - used));
   p += w - used;
   if (neg) *p++ = '-';
-  if (zero_lead) *p++ = '0';
-  *p++ = '.';
-  for (int i = 0; i < d; ++i) *p++ = dc.digit(i);
+  if (k <= 0) {
+    if (zero_lead) *p++ = '0';
+    *p++ = '.';
+    for (int i = 0; i < -k; ++i) *p++ = '0';
+    for (int i = 0; i < d + k; ++i) *p++ = dc.digit(i);
+  } else {
+    for (int i = 0; i < k; ++i) *p++ = dc.digit(i);
+    *p++ = '.';
+    for (int i = k; i <= d; ++i) *p++ = dc.digit(i);
+  }
   if (letter) *p++ = 'E';
   *p++ = x < 0 ? '-' : '+';
   int rest = ax;
@@ -188,6 +202,14 @@ void exp_form(char* f, int w, int d, int e, const Decimal& dc) {
     p[i] = static_cast<char>('0' + rest % 10);
     rest /= 10;
   }
+}
+
+// E form of a value with the scale factor k; a k outside -d < k < d + 2 leaves no digit
+// to write and fills the field with asterisks.
+void scaled_exp(char* f, int w, int d, int e, Decimal& dc, int k) {
+  if (k <= -d || k >= d + 2) return stars(f, w);
+  if (dc.n > 0) round_sig(dc, k <= 0 ? d + k : d + 1);
+  exp_form(f, w, d, e, dc, k);
 }
 
 }  // namespace
@@ -212,23 +234,27 @@ void put_int(char* f, int w, int m, std::int64_t v) {
   std::memcpy(p, digits, static_cast<std::size_t>(n));
 }
 
-void put_fixed(char* f, int w, int d, double x) {
+// The scale factor k writes x * 10**k (exactly: the decimal exponent moves).
+void put_fixed(char* f, int w, int d, double x, int scale) {
   Decimal dc;
   decompose(x, dc);
   if (put_special(f, w, dc)) return;
-  if (dc.n > 0) round_sig(dc, static_cast<long>(dc.exp10) + d);
+  if (dc.n > 0) {
+    dc.exp10 += scale;
+    round_sig(dc, static_cast<long>(dc.exp10) + d);
+  }
   fixed_form(f, w, d, dc);
 }
 
-void put_exp(char* f, int w, int d, int e, double x) {
+void put_exp(char* f, int w, int d, int e, double x, int scale) {
   Decimal dc;
   decompose(x, dc);
   if (put_special(f, w, dc)) return;
-  if (dc.n > 0) round_sig(dc, d);
-  exp_form(f, w, d, e, dc);
+  scaled_exp(f, w, d, e, dc, scale);
 }
 
-void put_gen(char* f, int w, int d, int e, double x) {
+// The scale factor does not touch the F form of G; the E form takes it as Ew.d does.
+void put_gen(char* f, int w, int d, int e, double x, int scale) {
   Decimal dc;
   decompose(x, dc);
   if (put_special(f, w, dc)) return;
@@ -243,7 +269,8 @@ void put_gen(char* f, int w, int d, int e, double x) {
     std::memset(f + fw, ' ', static_cast<std::size_t>(blanks));
     return;
   }
-  exp_form(f, w, d, e, dc);
+  if (scale != 0) decompose(x, dc);  // the E form rounds to its own number of digits
+  scaled_exp(f, w, d, e, dc, scale);
 }
 
 namespace {
@@ -275,6 +302,7 @@ class Writer {
       case OpKind::TabLeft:
         pos_ = pos_ > static_cast<std::size_t>(op.w) ? pos_ - static_cast<std::size_t>(op.w) : 0;
         return {};
+      case OpKind::Scale: scale_ = op.w; return {};
       default: return {};
     }
   }
@@ -290,9 +318,9 @@ class Writer {
     if (!f) return too_long();
     switch (k) {
       case OpKind::Int: put_int(f, w, op.kind == OpKind::Int ? op.d : -1, load_int(it.kind, ptr)); break;
-      case OpKind::Fixed: put_fixed(f, w, op.d, real(it, ptr)); break;
-      case OpKind::Exp: put_exp(f, w, op.d, op.e, real(it, ptr)); break;
-      case OpKind::Gen: put_gen(f, w, op.d, op.e, real(it, ptr)); break;
+      case OpKind::Fixed: put_fixed(f, w, op.d, real(it, ptr), scale_); break;
+      case OpKind::Exp: put_exp(f, w, op.d, op.e, real(it, ptr), scale_); break;
+      case OpKind::Gen: put_gen(f, w, op.d, op.e, real(it, ptr), scale_); break;
       case OpKind::Logical:
         std::memset(f, ' ', static_cast<std::size_t>(w));
         f[w - 1] = load_logical(it, ptr) ? 'T' : 'F';
@@ -343,6 +371,7 @@ class Writer {
   std::string rec_;
   std::size_t pos_ = 0;
   long recno_ = 1;
+  int scale_ = 0;  // of the last kP
 };
 
 class VectorSink : public RecordSink {

@@ -71,6 +71,15 @@ TEST(FormatRead, Reals) {
       {"(G15.7)", "  0.5000000E-01", 0.05},
       {"(F10.0)", "1e-400", 0.0},          // too small: zero
       {"(F60.0)", "0.1000000000000000055511151231257827021181583404541015625", 0.1},
+      // A scale factor divides a field without an exponent by 10**k, also after the
+      // implied decimals; a field with an exponent is read as it stands.
+      {"(2PF8.2)", "   123.0", 1.23},
+      {"(2PF8.2)", "   12300", 1.23},
+      {"(-1PF8.2)", "     1.5", 15.0},
+      {"(2PE12.4)", "      1.5E3", 1500.0},
+      {"(2PE12.4)", "     1.5+3", 1500.0},
+      {"(1PG12.4)", "        12.5", 1.25},
+      {"(0PF8.2)", "   123.0", 123.0},
   };
   for (const auto& c : cases) {
     double v = -99;
@@ -78,6 +87,14 @@ TEST(FormatRead, Reals) {
     ASSERT_TRUE(s.ok()) << c.fmt << " '" << c.field << "': " << s.message;
     EXPECT_EQ(v, c.expected) << c.fmt << " '" << c.field << "'";
   }
+}
+
+TEST(FormatRead, ScaleFactorHoldsUntilTheNextP) {
+  double a = 0, b = 0, c = 0;
+  ASSERT_TRUE(read("(1PF5.1,F5.1,0PF5.1)", {"  1.5  1.5  1.5"}, {rt::item(a), rt::item(b), rt::item(c)}).ok());
+  EXPECT_EQ(a, 0.15);
+  EXPECT_EQ(b, 0.15);
+  EXPECT_EQ(c, 1.5);
 }
 
 TEST(FormatRead, MinusZeroKeepsItsSign) {
@@ -204,6 +221,9 @@ TEST(FormatParse, MalformedFormatsAreRefused) {
       "(3'ab')",  "(E10.3E)", "(T)",      "(T0)",      "(2T3)",     "(3:)",     "(5H)",
       "((I3)",    "(2())",    "(P3)",     "(I99999)",  "(\"abc')",  "(999(999(999(T1))))",
       "(1000000(1000000(1X)))",
+      // A scale factor needs its number; the other descriptors of the standard that the
+      // installed formats do not use stay refused.
+      "(-P)",     "(-I3)",    "(BN,I3)",  "(SP,I3)",   "(D10.3)",   "(S,I3)",
   };
   for (const char* f : bad) {
     rt::Format fmt;

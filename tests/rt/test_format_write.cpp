@@ -157,6 +157,42 @@ TEST(FormatWrite, GeneralFormSwitchesBetweenFAndE) {
   }
 }
 
+TEST(FormatWrite, ScaleFactor) {
+  const RealCase cases[] = {
+      {"(1PE13.5)", 10240000.0, "  1.02400E+07"},  // one digit before the point
+      {"(1P,E13.5)", 10240000.0, "  1.02400E+07"},  // with a comma after the P
+      {"(1PE12.4)", -0.000123456, " -1.2346E-04"},  // d + 1 significant digits
+      {"(2PE12.4)", 1234.5, "  12.345E+02"},
+      {"(5PE12.4)", 1.0, "  10000.E-04"},         // k = d + 1: no digit after the point
+      {"(6PE12.4)", 1.0, "************"},         // k = d + 2: no room left
+      {"(-1PE12.4)", 0.5, "  0.0500E+01"},        // -k zeros after the point, d + k digits
+      {"(-4PE10.4)", 0.5, "**********"},          // k = -d: no significant digit
+      {"(1PE10.2)", 9.996, "  1.00E+01"},         // rounding carries into the exponent
+      {"(1PE13.5)", 0.0, "  0.00000E+00"},
+      {"(1PE12.3E3)", 1e-15, "  1.000E-015"},
+      {"(0PE11.3)", 999.5, "  0.100E+04"},        // 0P is no scale
+      {"(1PF8.2)", 1.5, "   15.00"},              // F writes the value times 10**k
+      {"(-2PF8.4)", 12.5, "  0.1250"},
+      {"(1PG12.4)", 5.0, "   5.000    "},         // the F form of G takes no scale
+      {"(1PG12.4)", 123456.0, "  1.2346E+05"},    // its E form does
+      {"(1PG12.4)", 0.0, "   0.000    "},
+  };
+  for (const auto& c : cases) {
+    double v = c.value;
+    EXPECT_EQ(write(c.fmt, {rt::item(v)}), c.expected) << c.fmt << " of " << c.value;
+  }
+  // The factor holds for what follows until the next P, also across a reversion, and a new
+  // transfer starts without it.
+  double big = 10240000.0, one = 1.0, two = 2.0, three = 3.0;
+  EXPECT_EQ(write("(1PE13.5,F8.2)", {rt::item(big), rt::item(one)}), "  1.02400E+07   10.00");
+  EXPECT_EQ(write("(1PE13.5,0PF8.2)", {rt::item(big), rt::item(one)}), "  1.02400E+07    1.00");
+  EXPECT_EQ(write("(1PE10.2,(F6.1))", {rt::item(one), rt::item(two), rt::item(three)}), "  1.00E+00  20.0|  30.0");
+  EXPECT_EQ(write("(F6.1)", {rt::item(two)}), "   2.0");
+  // A REAL moment of inertia above 10,000,000 in the listing's format.
+  float inertia = 10240000.0f;
+  EXPECT_EQ(write("(1PE13.5)", {rt::item(inertia)}), "  1.02400E+07");
+}
+
 TEST(FormatWrite, TenG15_7AsTheMetafileWritesNumbers) {
   float v[] = {0.0f, 240.0f, 180.0f, 94.48819f, 0.05f, 1e-6f, 1.5e10f, 0.1f, 9999999.0f, 10000000.0f};
   EXPECT_EQ(write("(10G15.7)", {rt::item(std::span<float>(v))}),

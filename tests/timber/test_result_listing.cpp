@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include "example_columns.h"
@@ -71,6 +72,23 @@ class ResultListing : public loadstest::Project {
   }
 };
 
+// Every value of the listing's lines, and every field of asterisks, is followed by a blank
+// or the end of the line: it never runs into the next label, unit or mark. True when a field
+// of asterisks was seen.
+bool expect_values_apart(const std::vector<std::string>& lines, const std::string& where) {
+  static const std::regex value("-?[0-9]+\\.[0-9]*(E[-+][0-9]+)?|\\*{3,}");
+  bool stars = false;
+  for (const std::string& l : lines) {
+    if (!l.empty() && l[0] == '\\') continue;  // a control record
+    for (auto m = std::sregex_iterator(l.begin(), l.end(), value); m != std::sregex_iterator(); ++m) {
+      const std::size_t end = static_cast<std::size_t>(m->position()) + m->str().size();
+      if (m->str()[0] == '*') stars = true;
+      EXPECT_TRUE(end == l.size() || l[end] == ' ') << where << ": " << m->str() << " in '" << l << "'";
+    }
+  }
+  return stars;
+}
+
 tes::Arb1Zlt1 example2() {
   tes::Arb1Zlt1 r = timber_test::column(12, 20, -50);
   r.LoadSumH = {-50, 5, 0, 5, 0};
@@ -90,8 +108,8 @@ TEST_F(ResultListing, ExampleOne) {
   const std::string slender = line_with(lines, "ly =");
   ASSERT_GE(slender.size(), 66u);
   EXPECT_EQ(slender.substr(63, 3), "<--");
-  EXPECT_NE(slender.find("1.4540"), std::string::npos);
-  EXPECT_NE(slender.find("2.4464"), std::string::npos);
+  EXPECT_NE(slender.find("w 1.454 "), std::string::npos) << slender;
+  EXPECT_NE(slender.find("w 2.446 "), std::string::npos) << slender;
 }
 
 TEST_F(ResultListing, ExampleTwo) {
@@ -110,8 +128,56 @@ TEST_F(ResultListing, ExampleTwo) {
 TEST_F(ResultListing, ExampleThree) {
   const auto lines = list(timber_test::column(0, 0, -100));
   golden("example3", lines);
-  EXPECT_NE(line_with(lines, "h / b =").find("14.0 /  14.0 cm"), std::string::npos);
+  EXPECT_NE(line_with(lines, "h / b =").find("14.0 cm /  14.0 cm"), std::string::npos);
   EXPECT_TRUE(has(lines, "Ausnutzung u =  0.931"));
+}
+
+TEST(ResultListingGoldens, ValuesStandApartFromLabelsAndUnits) {
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(kGolden)) {
+    if (e.path().extension() != ".lst") continue;
+    ++files;
+    std::vector<std::string> lines;
+    std::istringstream in(p1test::read_file(e.path()));
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    const std::string name = e.path().stem().string();
+    // The units (cm², MN/m²) are characters of code page 850: none became the replacement.
+    for (const std::string& l : lines) EXPECT_EQ(l.find(rt::kReplacementByte), std::string::npos) << name << ": " << l;
+    const bool stars = expect_values_apart(lines, name);
+    // Only a tension on a grade without allowable tension has no figure to list.
+    EXPECT_EQ(stars, name.rfind("grade1_tension", 0) == 0) << name;
+  }
+  EXPECT_GT(files, 0);
+}
+
+TEST_F(ResultListing, EveryCheckEndsWithItsVerdict) {
+  // Example 2: stresses with shear and stability, all held; the HZ stability of the side
+  // by side layout is exceeded.
+  const auto lines = list(example2());
+  const std::string stress = "         eingehalten                   eingehalten";
+  EXPECT_EQ(line_with(lines, stress).substr(0, stress.size()), stress);
+  const std::string stability = line_with(lines, "Ausnutzung u =  0.944");
+  EXPECT_EQ(stability.substr(39, 11), "eingehalten") << stability;
+  EXPECT_TRUE(has(lines, "w * N/A  [MN/m²]    -5.097"));
+  EXPECT_TRUE(has(lines, "M/(kB*W) [MN/m²]    -6.250"));
+  EXPECT_FALSE(has(lines, "Normalkraft:"));
+}
+
+TEST_F(ResultListing, MomentOfInertiaAboveTenMillionIsListed) {
+  // 60 x 140 cm: Iy = 0.6 * 1.4^3 * 8333333.5 = 13,720,000 cm4 takes the scaled format in
+  // positions 15-27; Iz = 2,520,000 cm4 keeps the fixed one.
+  const auto lines = list(timber_test::column(60, 140, -100));
+  const std::string l = line_with(lines, "Iy ");
+  ASSERT_GE(l.size(), 53u) << l;
+  EXPECT_EQ(l.substr(14, 13), " 1.37E+07 cm4") << l;
+  EXPECT_EQ(l.substr(38, 15), "Iz 2520000. cm4") << l;
+  EXPECT_FALSE(expect_values_apart(lines, "60 x 140"));
+  // Above ten million about z as well: 140 x 60 turned.
+  const auto turned = list(timber_test::column(140, 60, -100));
+  const std::string t = line_with(turned, "Iy ");
+  ASSERT_GE(t.size(), 53u) << t;
+  EXPECT_EQ(t.substr(40, 13), " 1.37E+07 cm4") << t;
+  EXPECT_FALSE(expect_values_apart(turned, "140 x 60"));
 }
 
 TEST_F(ResultListing, TheListingClosesAndEndsItsBlock) {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <map>
+#include <span>
+#include <vector>
 #include <tuple>
 
 #include "timber/zlt1_2/coefficients.h"
@@ -144,6 +146,16 @@ struct Step {
 
 int cm(float m) { return static_cast<int>(std::lround(m * 100.0f)); }
 
+// The trace holds exactly the steps `want`.
+void expect_trace(const std::vector<tes::TrialSection>& trace, std::span<const Step> want) {
+  ASSERT_EQ(trace.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(cm(trace[i].b), want[i].b) << i;
+    EXPECT_EQ(cm(trace[i].h), want[i].h) << i;
+    EXPECT_EQ(trace[i].outcome, want[i].outcome) << i;
+  }
+}
+
 TEST_F(Kernel, ExampleThreeTrace) {
   tes::Arb1Zlt1 r = column(0, 0, -100);
   ASSERT_EQ(run(r), tes::KERN_OK);
@@ -156,13 +168,8 @@ TEST_F(Kernel, ExampleThreeTrace) {
       {14, 13, TrialOutcome::Failed},  {14, 14, TrialOutcome::Passed},  {14, 14, TrialOutcome::TrialRatio},
       {14, 14, TrialOutcome::Passed},
   };
-  ASSERT_EQ(report.trace.size(), std::size(want));
-  for (std::size_t i = 0; i < std::size(want); ++i) {
-    const tes::TrialSection& t = report.trace[i];
-    EXPECT_EQ(cm(t.b), want[i].b) << i;
-    EXPECT_EQ(cm(t.h), want[i].h) << i;
-    EXPECT_EQ(t.outcome, want[i].outcome) << i;
-  }
+  expect_trace(report.trace, want);
+  if (HasFatalFailure()) return;
   rel(report.trace[0].value, 173.205, "lambda 6x6");
   rel(report.trace[1].value, 173.205, "lambda 7x6");
   rel(report.trace[8].value, 32.4, "sigma S at 10x10");
@@ -200,24 +207,45 @@ TEST_F(Kernel, AdjustmentTrialThatFailsIsUndone) {
   EXPECT_EQ(res.ResultH, first.h);
 }
 
-TEST_F(Kernel, AdjustmentTrialRejectedAtOnceIsUndoneToo) {
-  // A tension member bent about y: side ratio 3; the second slender trial is too slender.
+TEST_F(Kernel, AdjustmentTrialRejectedAtOnceGrowsInsteadOfBeingUndone) {
+  // A tension of 30 kN without moments, buckling lengths 1.5 m about y and 0.5 m about z:
+  // growth component 4, side ratio 3, adjustment allowed. 6x6 passes (sigma N 8.33 against
+  // zul 2 = 10.5), the slender trials 5x7 and 4x8 pass, and the trial 3x9 (27 cm2) is
+  // rejected at once: sigma N = 30/27*10 = 11.11 > 10.5. Such a section goes to the growth
+  // step like any section rejected at once, so the height grows from the trial: 3x10
+  // (30 cm2, sigma N 10.0) passes, and its own trial 2x11 exceeds the side ratio (5.5), so
+  // the search keeps 3x10 in state 4. Taking back the section saved before the trial, as
+  // for a trial that fails the checks, would have ended on 4x8 (32 cm2).
+  tes::Arb1Zlt1 r = column(0, 0, 30);
+  r.BucklingLengthY1 = 1.5f;
+  r.BucklingLengthZ1 = 0.5f;
+  ASSERT_EQ(run(r), tes::KERN_OK);
+  EXPECT_EQ(res.SideRatio, 3.0f);
+  const Step want[] = {
+      {6, 6, TrialOutcome::Passed}, {6, 6, TrialOutcome::TrialAdopted},  {5, 7, TrialOutcome::Passed},
+      {5, 7, TrialOutcome::TrialAdopted}, {4, 8, TrialOutcome::Passed},  {4, 8, TrialOutcome::TrialAdopted},
+      {3, 9, TrialOutcome::Axial},  {3, 10, TrialOutcome::Passed},       {3, 10, TrialOutcome::TrialRatio},
+      {3, 10, TrialOutcome::Passed},
+  };
+  expect_trace(report.trace, want);
+  if (HasFatalFailure()) return;
+  rel(report.trace[6].value, 11.1111, "sigma N of the rejected trial");
+  EXPECT_EQ(res.AdjustState, 4);
+  EXPECT_EQ(cm(res.ResultB), 3);
+  EXPECT_EQ(cm(res.ResultH), 10);
+  rel(res.AreaA, 30, "A");
+  rel(res.SigmaN1, 10.0, "sigma N");
+}
+
+TEST_F(Kernel, SearchThatCyclesStopsAtTheStepGuard) {
+  // A tension of 3 kN with My = 0.25 kNm, buckling lengths 3 m and 2 m: the passing 5x7
+  // tries 4x8, which is too slender; growing from it leads through slender sections back
+  // to 5x7, which tries 4x8 again. The search reports its bound instead of running on.
+  report.keep_trace = false;
   tes::Arb1Zlt1 r = column(0, 0, 3);
   r.BucklingLengthZ1 = 2.0f;
   r.LoadSumH[3] = 0.25f;
-  ASSERT_EQ(run(r), tes::KERN_OK);
-  EXPECT_EQ(res.SideRatio, 3.0f);
-  const std::size_t n = report.trace.size();
-  ASSERT_GE(n, 3u);
-  EXPECT_EQ(report.trace[n - 3].outcome, TrialOutcome::TrialAdopted);
-  const tes::TrialSection& trial = report.trace[n - 2];
-  EXPECT_EQ(trial.outcome, TrialOutcome::Slender);
-  EXPECT_EQ(trial.adjust, 2);
-  EXPECT_EQ(report.trace.back().outcome, TrialOutcome::Passed);
-  EXPECT_EQ(res.AdjustState, 3);
-  EXPECT_EQ(cm(res.ResultB), cm(trial.b) + 1);
-  EXPECT_EQ(cm(res.ResultH), cm(trial.h) - 1);
-  EXPECT_EQ(res.ResultB, report.trace[n - 4].b);
+  EXPECT_EQ(run(r), tes::KERN_BOUND);
 }
 
 TEST_F(Kernel, CircleSearchGrowsTheDiameter) {

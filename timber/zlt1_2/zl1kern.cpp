@@ -542,9 +542,11 @@ std::int32_t Zl1kern(Arb1Zlt1& rec, ColumnResult& res, LinkValues& links, float&
       w.trace(fail ? TrialOutcome::Failed : TrialOutcome::Passed, fail, value, res.AreaA);
     }
     if (!computed || fail) {
-      // A rejected or insufficient section: grow; during the adjustment a trial that is
-      // rejected at once is undone like one that fails the checks.
-      if (res.AdjustState < 2) {
+      // A section rejected at once by the quick checks always grows (also a slender trial
+      // of the adjustment: it grows from the trial, it is not undone). Only a section that
+      // fails the acceptance goes by the adjustment state: grow, widen the trial, or take
+      // back the section saved before the trial.
+      if (!computed || res.AdjustState < 2) {
         if (!w.grow()) {
           w.trace(TrialOutcome::Bound);
           return report.status = KERN_BOUND;

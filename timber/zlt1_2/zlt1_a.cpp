@@ -31,6 +31,11 @@ float zl1_ratio(float value, float allowed) {
 namespace {
 
 constexpr std::string_view kMaskFile = "zl1aus.msk";
+// The verdict of a check that holds ("eingehalten"), printed where an exceeded check prints
+// its note: text 16 of mask 80, 18 of mask 60, 14 of mask 70.
+constexpr std::int32_t kHeld80 = 16;
+constexpr std::int32_t kHeld60 = 18;
+constexpr std::int32_t kHeld70 = 14;
 constexpr float kKbMax = 0.9090909f;  // the lateral-buckling factor printed is at most 1/1.1
 
 bool exceeded(float u) { return u > kUtilisationLimit; }
@@ -173,12 +178,11 @@ void checks_h(Lines& l, const Arb1Zlt1& r, const ColumnResult& c, const Loads& q
   const bool over = exceeded(u) || exceeded(u2);
   if (over) l.need(2);
   l.print();
-  if (over) {
-    l.clear();
-    if (exceeded(u)) l.text(m, 10, 80);
-    if (exceeded(u2)) l.text(15, 40, 80);
-    l.print();
-  }
+  // The verdicts: the note of an exceeded check, else that it holds.
+  l.clear();
+  l.text(exceeded(u) ? m : kHeld80, 10, 80);
+  if (u2 != -1.0f) l.text(exceeded(u2) ? 15 : kHeld80, 40, 80);
+  l.print();
 
   // Stability
   if (positive(q.N1) || (zero(q.N1) && (zero(sM1) || r.SectionKind == 2))) return;
@@ -200,7 +204,7 @@ void checks_h(Lines& l, const Arb1Zlt1& r, const ColumnResult& c, const Loads& q
   }
   const float us = zero(q.N1) ? zl1_ratio(c.SigmaS1, zul[0]) : zl1_ratio(c.SigmaS1, zul[3]);
   l.format(10, {us});
-  if (exceeded(us)) l.text(9, 40, 80);
+  l.text(exceeded(us) ? 9 : kHeld70, 40, 80);
   l.print();
 }
 
@@ -275,14 +279,10 @@ bool checks_h_hz(Lines& l, const Arb1Zlt1& r, const ColumnResult& c, const Loads
     column_utilisation(r, q.N2, sN2, sM2, c.SigmaC2, c.SigmaT2, zul[8], zul[11], zul[9], u2, m2);
     l.format(12, {u1, u2});
     l.print();
-    if (!exceeded(u1) && !exceeded(u2)) {
-      l.print_text(0);
-    } else {
-      l.clear();
-      if (exceeded(u1)) l.text(m1, 10, 80);
-      if (exceeded(u2)) l.text(m2, 40, 80);
-      l.print();
-    }
+    l.clear();
+    l.text(exceeded(u1) ? m1 : kHeld60, 10, 80);
+    l.text(exceeded(u2) ? m2 : kHeld60, 40, 80);
+    l.print();
   }
   if (!zero(tau1) || !zero(tau2)) {
     l.format(13, {tau1, tau2});
@@ -290,12 +290,10 @@ bool checks_h_hz(Lines& l, const Arb1Zlt1& r, const ColumnResult& c, const Loads
     const float u1 = zl1_ratio(std::fabs(tau1), zul[6]), u2 = zl1_ratio(std::fabs(tau2), zul[14]);
     l.format(12, {u1, u2});
     l.print();
-    if (exceeded(u1) || exceeded(u2)) {
-      l.clear();
-      if (exceeded(u1)) l.text(17, 10, 80);
-      if (exceeded(u2)) l.text(17, 40, 80);
-      l.print();
-    }
+    l.clear();
+    l.text(exceeded(u1) ? 17 : kHeld60, 10, 80);
+    l.text(exceeded(u2) ? 17 : kHeld60, 40, 80);
+    l.print();
   }
 
   // Stability
@@ -338,15 +336,14 @@ bool checks_h_hz(Lines& l, const Arb1Zlt1& r, const ColumnResult& c, const Loads
   const float u1 = zero(sN1) ? zl1_ratio(c.SigmaS1, zul[0]) : zl1_ratio(c.SigmaS1, zul[3]);
   const float u2 = zero(sN2) ? zl1_ratio(c.SigmaS2, zul[8]) : zl1_ratio(c.SigmaS2, zul[11]);
   l.format(8, {u1, u2});
-  if (circle && zero(sN1)) l.blank(1, 35);
-  if (circle && zero(sN2)) l.blank(35, 80);
+  const bool listed1 = !(circle && zero(sN1)), listed2 = !(circle && zero(sN2));
+  if (!listed1) l.blank(1, 35);
+  if (!listed2) l.blank(35, 80);
   l.print();
-  if (exceeded(u1) || exceeded(u2)) {
-    l.clear();
-    if (exceeded(u1)) l.text(9, 10, 80);
-    if (exceeded(u2)) l.text(9, 40, 80);
-    l.print();
-  }
+  l.clear();
+  if (listed1) l.text(exceeded(u1) ? 9 : kHeld70, 10, 80);
+  if (listed2) l.text(exceeded(u2) ? 9 : kHeld70, 40, 80);
+  l.print();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #!/bin/bash
 # run_main_job.sh BIN SOURCE_DIR: the README's main job (scripts/demo) on a fresh
-# installation; every demo position must come through the road with its utilisations.
+# installation; every demo position must come through the road with its utilisations, named
+# by check and load case, and the PDF of its listing.
 set -u
 bin=$1 src=$2
 work=$(mktemp -d)
@@ -14,13 +15,21 @@ for pos in STUETZE1 STUETZE2 STUETZE3 STUETZE4; do
   [ -n "$line" ] || { echo "$pos: no listing line"; exit 1; }
   listing=$(echo "$line" | sed 's/^demo: [^:]*: listing \([^ ]*\) .*/\1/')
   [ -s "$listing" ] || { echo "$pos: listing $listing missing"; exit 1; }
-  echo "$out" | grep -q "^demo: $pos: utilisations [0-9]" || { echo "$pos: no utilisations"; exit 1; }
+  echo "$out" | grep -q "^demo: $pos: utilisations H: stress [0-9]" || { echo "$pos: no named utilisations"; exit 1; }
+  pdf=$(echo "$out" | sed -n "s/^demo: $pos: PDF //p")
+  [ -n "$pdf" ] || { echo "$pos: no PDF line"; exit 1; }
+  [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || { echo "$pos: $pdf is not a PDF"; exit 1; }
 done
-# The worked examples: axial 0.379 and stability 0.927; bending and stability; the
-# searched square.
-echo "$out" | grep -q "^demo: STUETZE1: utilisations .*0\.379.*0\.927" || { echo "STUETZE1 must show 0.379 and 0.927"; exit 1; }
-echo "$out" | grep -q "^demo: STUETZE2: utilisations .*0\.944" || { echo "STUETZE2 must show 0.944"; exit 1; }
-echo "$out" | grep -q "^demo: STUETZE3: utilisations .*0\.931" || { echo "STUETZE3 must show 0.931"; exit 1; }
+# The worked examples: axial 0.379 and stability 0.927; bending with shear and stability;
+# the searched square. STUETZE4 lists load cases H and HZ side by side.
+expect() {
+  echo "$out" | grep -qxF "demo: $1: utilisations $2" || { echo "$1 must show: $2"; exit 1; }
+}
+expect STUETZE1 "H: stress 0.379, stability 0.927"
+expect STUETZE2 "H: stress 0.670, shear 0.347, stability 0.944"
+expect STUETZE3 "H: stress 0.464, stability 0.931"
+echo "$out" | grep -q "^demo: STUETZE4: utilisations H: stress [0-9.]*, shear [0-9.]*, stability [0-9.]*; HZ: stress [0-9.]*, shear [0-9.]*, stability [0-9.]*$" ||
+  { echo "STUETZE4 must show stress, shear and stability of H and HZ"; exit 1; }
 # Each position is recorded as calculated: its listing flag (data file 3) is set.
 plan=$work/home/drives/c/TESSARO/W1/D1/PLANN
 for r in 0 1 2 3; do
