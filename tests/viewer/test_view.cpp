@@ -151,6 +151,13 @@ std::vector<std::string> lines_of(const std::string& page) {
   return out;
 }
 
+// The file's date as the page head shows it.
+std::string date_of(const std::string& path) {
+  std::string d = run("date -r " + sq(path) + " +%d.%m.%Y");
+  while (!d.empty() && d.back() == '\n') d.pop_back();
+  return d;
+}
+
 // A page of the text file: its head, its lines and its foot, split at the two rules.
 struct TextPage {
   std::vector<std::string> head, body, foot;
@@ -362,6 +369,10 @@ TEST_F(View, ExistingFileInTheFolderIsShown) {
   const auto pages = pages_of(slurp(view_dir() + "/druck.lst.txt"));
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(body_text(pages[1]), "Zweite Seite\n");
+  // A folder that the project catalogue does not know names no project, and the file
+  // named is no position.
+  EXPECT_EQ(split_page(pages[1]).head,
+            (std::vector<std::string>{std::string(70, ' ') + date_of(home_ + "/drives/c/Liste/druck.lst"), ""}));
 }
 
 struct MissingCase {

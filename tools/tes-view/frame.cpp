@@ -48,7 +48,7 @@ void take_position_header(std::string_view listing, PageFrame& frame) {
 PageFrame page_frame(const Args& a, const std::string& listing_host, std::string_view listing) {
   PageFrame f;
   // The project as the programs name it: the display folder without its drive.
-  if (a.file.empty()) {
+  if (a.file.empty() && is_display_folder(a.folder)) {
     std::string folder = a.folder;
     while (!folder.empty() && folder.back() == '\\') folder.pop_back();
     f.project = trim(folder.size() > 2 && folder[1] == ':' ? std::string_view(folder).substr(2) : folder);

@@ -27,6 +27,8 @@ bool parse_args(const std::vector<std::string>& argv1252, Args& out, std::string
 // The host path of the listing the arguments name; false with a message naming what was
 // not found.
 bool locate_listing(const Args& a, std::string& host, std::string& error);
+// True when the project catalogue maps the folder "<d>:\NAME" to a project.
+bool is_display_folder(const std::string& folder);
 
 // ---- layout -------------------------------------------------------------------------
 inline constexpr int kColumns = 80;
@@ -63,7 +65,7 @@ Layout lay_out(std::string_view listing);
 // What heads and ends every page (code page 850). The listing itself has no page frame:
 // the programs write the position header once, at its start.
 struct PageFrame {
-  std::string project;   // the display folder's name ("" in the FILE form)
+  std::string project;   // the display folder's name ("" when it names no project)
   std::string position;  // from the listing's position header, else "/pos NAME"
   std::string title;     // the program title of the position header
   std::string date;      // the listing's date, "dd.mm.yyyy"
