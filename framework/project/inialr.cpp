@@ -130,20 +130,20 @@ void listing_settings() {
   for (std::size_t k = 0; k < 4; ++k) comdru.tab50[k] = comdru.prt_table[15 + k];
 }
 
+}  // namespace
+
 // Step 17: the footer lines from the office settings (ANSI there, code page 850 here).
-void footers() {
-  comnam.footer[0] = footer_line(rt::cp1252_to_cp850(office_value("Fuss1", "Korvendahl Programmsysteme GmbH")));
+void office_footers(std::array<rt::Chars<80>, 3>& footer) {
+  footer[0] = footer_line(rt::cp1252_to_cp850(office_value("Fuss1", "Korvendahl Programmsysteme GmbH")));
   const std::string n = office_value("Fuss_N", "KUNDE");
   if (n == "KUNDE") {
-    comnam.footer[1] = footer_line(rt::cp1252_to_cp850(office_value("Fuss2", " ")));
-    comnam.footer[2] = footer_line(rt::cp1252_to_cp850(office_value("Fuss3", " ")));
+    footer[1] = footer_line(rt::cp1252_to_cp850(office_value("Fuss2", " ")));
+    footer[2] = footer_line(rt::cp1252_to_cp850(office_value("Fuss3", " ")));
   } else {
-    comnam.footer[1] = footer_line(rt::cp1252_to_cp850(n));
-    comnam.footer[2].blank();
+    footer[1] = footer_line(rt::cp1252_to_cp850(n));
+    footer[2].blank();
   }
 }
-
-}  // namespace
 
 rt::Chars<41> window_title(std::string_view title, std::string_view version) {
   std::string t(title.substr(0, rt::len_trim(title)));
@@ -274,7 +274,7 @@ void Inialr(std::int32_t arg1, std::int32_t base_unit, std::int32_t arg3, std::i
   listing_settings();
 
   // 17. Footers.
-  footers();
+  office_footers(comnam.footer);
 
   // 18. Menu texts and switches of the position manager.
   for (auto& t : comhm.menu_text) t.blank();

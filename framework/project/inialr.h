@@ -32,5 +32,8 @@ rt::Chars<41> window_title(std::string_view title, std::string_view version);
 // A footer line: the value placed into 80 blanks from column (76 - n) / 2 + 1; a value of
 // more than 76 characters starts at column 1.
 rt::Chars<80> footer_line(std::string_view value);
+// The three listing footer lines from the office settings file tesaroKZ.ini (keys
+// "Fuss1", "Fuss_N", "Fuss2", "Fuss3"), each placed by footer_line.
+void office_footers(std::array<rt::Chars<80>, 3>& footer);
 
 }  // namespace tes

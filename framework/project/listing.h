@@ -15,6 +15,8 @@ namespace tes {
 
 // Longest text of a listing line and of a control record.
 inline constexpr std::int32_t kListingWidth = 80;
+// The first character of a control record.
+inline constexpr char kControlMark = '\\';
 
 // Listing control. Code 5 value -1: result := base listing unit. Code 6: value -1 gives
 // the run mode in result, -2 and -3 leave it, any other value becomes the run mode.
@@ -26,7 +28,9 @@ void Zeilzn(std::int32_t code, std::int32_t value, std::int32_t& result, std::in
             std::string_view text);
 
 // Writes the first n characters of text as a line; n <= 0 writes an empty line; more than
-// 80 characters continue on further lines of 80.
+// 80 characters continue on further lines of 80. A line that would begin with the control
+// mark begins with a blank instead (its last character moves on to the next line), so a
+// text never reads as a control record.
 void Fnwz7(std::int32_t n, std::string_view text);
 
 // Writes the first 66 characters of an 80-character text as one line, blanks kept.

@@ -28,6 +28,10 @@ constexpr qw::Pixel kColours[15] = {
     qw::rgb(128, 128, 0), qw::rgb(192, 192, 192), qw::rgb(128, 128, 128), qw::rgb(0, 0, 255),   qw::rgb(0, 255, 0),
     qw::rgb(0, 255, 255), qw::rgb(255, 0, 0),   qw::rgb(255, 0, 255),   qw::rgb(255, 255, 0), qw::rgb(255, 255, 255)};
 
+// The smallest character cell height of a picture's text, in pixels (capitals of about
+// nine pixels).
+constexpr int kLegibleHeight = 14;
+
 // The anisotropic mapping of a device context: logical to device pixels.
 struct Mapping {
   double wox = 0, woy = 0, wex = 1, wey = 1;  // window origin and extent
@@ -129,6 +133,8 @@ class Drawer {
         double v[3];
         if (!read_reals(data, v)) return false;
         font_height_ = trunc_sat(fy_ * v[1] / (text_mode_ == 0 ? -2.54 : -10.0));
+        // The escapement in tenths of a degree.
+        escapement_ = trunc_sat(v[2] * 1800.0 / 3.14);
         return true;
       }
       case 13: {
@@ -213,10 +219,18 @@ class Drawer {
     }
   }
 
+  // The text's baseline starts at the current point. A text that the mapping would make
+  // smaller than kLegibleHeight pixels is drawn at that height, so that the labels of a
+  // picture stay readable in a small help window.
   void draw_text(const std::string& text1252) {
-    const int h = std::clamp(trunc_sat(std::fabs(font_height_) * map_.scale_y()), qw::kMinFontHeight, qw::kMaxFontHeight);
-    if (cv_.set_font("t'Courier New'h" + std::to_string(h) + "e") == 0) font_changed_ = true;
+    const int h = std::clamp(trunc_sat(std::fabs(font_height_) * map_.scale_y()), kLegibleHeight, qw::kMaxFontHeight);
     const int x = map_.x(cx_), y = map_.y(cy_);
+    if (escapement_ % 3600 != 0) {
+      cv_.move_to(x, y);
+      cv_.turned_text(text1252, escapement_ / 10.0, h, true, qw::TextCodePage::Ansi1252);
+      return;
+    }
+    if (cv_.set_font("t'Courier New'h" + std::to_string(h) + "e") == 0) font_changed_ = true;
     cv_.move_to(x, y - h * 4 / 5);
     cv_.out_text(text1252, qw::TextCodePage::Ansi1252);
   }
@@ -226,7 +240,7 @@ class Drawer {
   Mapping map_;
   std::int32_t column_ = 0, row_ = 0, columns_ = 0, rows_ = 0;
   double W_ = 0, H_ = 0, fx_ = 10.0, fy_ = 10.0, cx_ = 0, cy_ = 0;
-  std::int32_t font_height_ = -8, text_mode_ = 0, pen_width_ = 0;
+  std::int32_t font_height_ = -8, text_mode_ = 0, pen_width_ = 0, escapement_ = 0;
   bool ended_ = false, font_changed_ = false;
   qw::Pixel saved_colour_ = 0;
   std::uint16_t saved_style_ = qw::kSolidLine;

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "rt/codepage.h"
 #include "rt/fpenv.h"
 #include "window/canvas.h"
 
@@ -115,6 +116,45 @@ void Canvas::arc(int left, int top, int right, int bottom, int x_start, int y_st
     cairo_stroke(cr);
   }
   clear_top_bytes(pixels_, width_, height_, left, top, right, bottom);
+  touch();
+}
+
+void Canvas::turned_text(std::string_view bytes, double degrees, int height, bool bold, TextCodePage cp) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  if (bytes.empty() || !(height > 0) || !std::isfinite(degrees)) return;
+  const std::string utf8 = cp == TextCodePage::Ansi1252 ? rt::cp1252_to_utf8(bytes) : rt::cp850_to_utf8(bytes);
+  std::lock_guard<std::mutex> lock(mutex_);
+  double reach = height;
+  {
+    rt::FpGuard guard;
+    BufferContext bc(pixels_.data(), width_, height_);
+    cairo_t* cr = bc.cr();
+    bc.set_colour(colour_);
+    cairo_select_font_face(cr, kMonoFamily, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    // The height is the character cell's, ascent and descent, as the canvas fonts take it.
+    constexpr double kProbe = 100.0;
+    cairo_set_font_size(cr, kProbe);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    const double cell = (fe.ascent + fe.descent) / kProbe;
+    cairo_set_font_size(cr, cell > 0 ? height / cell : height);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, utf8.c_str(), &ext);
+    reach += std::fabs(ext.x_advance) + std::fabs(ext.width);
+    cairo_translate(cr, cur_x_, cur_y_);
+    // Screen y runs downwards: counter-clockwise on the screen is a negative turn.
+    cairo_rotate(cr, -degrees * std::numbers::pi / 180.0);
+    cairo_move_to(cr, 0, 0);
+    cairo_show_text(cr, utf8.c_str());
+  }
+  clear_top_bytes(pixels_, width_, height_, cur_x_ - reach, cur_y_ - reach, cur_x_ + reach, cur_y_ + reach);
   touch();
 }
 

@@ -160,6 +160,13 @@ class Canvas {
   void out_text(std::string_view bytes, TextCodePage cp = TextCodePage::Oem850);
   // The same for Unicode text (dialog texts); the shadow records it as code page 850.
   void out_text_u32(std::u32string_view text);
+  // Text turned by `degrees` counter-clockwise on the screen (cairo, no antialiasing, the
+  // default monospace family, bold when asked): the baseline starts at the current point,
+  // the character cell (ascent and descent) is `height` pixels high, as with set_font's
+  // "hN"; a zero byte ends the text. Drawn
+  // in the current colour; the current point and the text-cell shadow stay as they are.
+  void turned_text(std::string_view bytes, double degrees, int height, bool bold,
+                   TextCodePage cp = TextCodePage::Oem850);
   // Width in pixels the text would take (up to a zero byte); 0 without a font.
   int text_extent(std::string_view bytes) const;
 

@@ -1,4 +1,6 @@
 // The position header and a whole listing with an embedded picture.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -126,6 +128,38 @@ TEST_F(Project, GoldenListingWithAPicture) {
   ASSERT_GE(meta.size(), 4u);
   EXPECT_EQ(meta.front(), "ANFANG METAFILE");
   EXPECT_EQ(meta.back(), "230. 170.");
+}
+
+// A description line that the user began with the control mark stays text: in the
+// listing it gets a leading blank, and the viewer shows it on the one page as typed.
+TEST_F(Project, DescriptionWithTheControlMarkStaysText) {
+  write_description({"\\   1   0   1", "\\  30   0   5HALLO", "Zeile 3"});
+  open_listing();
+  std::int32_t status = 0;
+  tes::Potxa(status, 0, 1, 12, "Stahlstuetze");
+  control(2, 0, " ");
+  EXPECT_EQ(listing(), header("POS.: ") + " \\   1   0   1\r\n \\  30   0   5HALLO\r\nZeile 3\r\n \r\n\\   2   0   1 \r\n");
+
+  const std::string out = home_ + "/out";
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u TES_SCRIPT TES_BACKEND=headless TESSARO_HOME='" + home_ +
+                          "' '" TES_VIEW_EXE "' '" + host("PRJ/dat0027.003") + "' --out '" + out + "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  const std::string text = slurp(out + "/dat0027.003.txt");
+  EXPECT_EQ(text.find('\f'), std::string::npos) << text;
+  EXPECT_NE(text.find("\n \\   1   0   1\n \\  30   0   5HALLO\nZeile 3\n"), std::string::npos) << text;
+  // The PDF shows the lines as text on its single page, and no bold heading "HALLO".
+  FILE* f = popen(("pdftotext -layout '" + out + "/dat0027.003.pdf' - 2>&1").c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  std::string pdf;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, f)) pdf += buf;
+  pclose(f);
+  EXPECT_EQ(pdf.find('\f'), pdf.size() - 1) << pdf;
+  // The layout spreads the blanks: compare with runs of blanks as one.
+  std::string squashed;
+  for (char c : pdf)
+    if (c != ' ' || squashed.empty() || squashed.back() != ' ') squashed += c;
+  EXPECT_NE(squashed.find("\n \\ 1 0 1\n \\ 30 0 5HALLO\nZeile 3\n"), std::string::npos) << pdf;
 }
 
 TEST_F(Project, AllBlankDescriptionWritesOnlyTheHeader) {

@@ -109,7 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{66, std::string(66, 'a'), std::string(66, 'a') + "\r\n"},
                       LineCase{85, std::string(80, 'b') + "cdefg", std::string(80, 'b') + "\r\ncdefg\r\n"},
                       LineCase{160, std::string(160, 'z'),
-                               std::string(80, 'z') + "\r\n" + std::string(80, 'z') + "\r\n"}));
+                               std::string(80, 'z') + "\r\n" + std::string(80, 'z') + "\r\n"},
+                      // A text that begins with the control mark would read as a page
+                      // break: it gets a leading blank.
+                      LineCase{13, "\\   1   0   1", " \\   1   0   1\r\n"},
+                      LineCase{1, "\\", " \\\r\n"},
+                      // The blank pushes the 80th character on to the next line.
+                      LineCase{80, "\\" + std::string(78, 'x') + "y", " \\" + std::string(78, 'x') + "\r\ny\r\n"},
+                      // A continuation line is a line of its own.
+                      LineCase{93, std::string(80, 'b') + "\\   2   0   1",
+                               std::string(80, 'b') + "\r\n \\   2   0   1\r\n"},
+                      // The mark inside a line is text.
+                      LineCase{6, "a\\b\\c", "a\\b\\c \r\n"}));
 
 TEST_F(ListingFile, WprintKeepsSixtySixColumnsWithTrailingBlanks) {
   std::string text(80, ' ');

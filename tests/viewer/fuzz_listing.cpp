@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (l.picture >= static_cast<int>(layout.pictures.size())) __builtin_trap();
     }
   }
-  (void)view::page_text(layout);
+  (void)view::page_text(layout, view::PageFrame{});
   return 0;
 }

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "framework/project/picture.h"
+#include "window/qw.h"
 
 namespace viewer_test {
 
@@ -66,6 +69,39 @@ inline void draw(Drawing& r, const tes::PictureConfig& config, const std::string
   tes::PictureContext pc{config, r.font, r.run, r.target, {}};
   r.result = tes::interpret_picture(pc, tes::picture_lines_of(file));
   r.state = pc.state;
+}
+
+// The pixels of the canvas that differ from the background: their box and the direction
+// they run in (the main axis of the pixels).
+struct Ink {
+  int n = 0, left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+  double degrees = 0;  // counter-clockwise on the screen, -90..90
+};
+inline Ink ink(qw::Pixel background = qw::rgb(255, 255, 255)) {
+  const qw::Canvas& c = qw::canvas();
+  Ink k;
+  double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      if (c.get_pixel(x, y) == background) continue;
+      ++k.n;
+      k.left = std::min(k.left, x);
+      k.right = std::max(k.right, x);
+      k.top = std::min(k.top, y);
+      k.bottom = std::max(k.bottom, y);
+      sx += x, sy += y, sxx += double(x) * x, syy += double(y) * y, sxy += double(x) * y;
+    }
+  if (k.n == 0) return k;
+  const double mx = sx / k.n, my = sy / k.n;
+  const double cxx = sxx / k.n - mx * mx, cyy = syy / k.n - my * my, cxy = sxy / k.n - mx * my;
+  // Screen y runs down, so the angle's sign is turned.
+  k.degrees = -0.5 * std::atan2(2 * cxy, cxx - cyy) * 180.0 / 3.14159265358979;
+  return k;
+}
+// How far two directions of an axis lie apart in degrees (90 and -90 are one).
+inline double axis_apart(double a, double b) {
+  const double off = std::fmod(std::fabs(a - b), 180.0);
+  return std::min(off, 180.0 - off);
 }
 
 }  // namespace viewer_test

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -115,6 +117,73 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"13", " 0"},                      // zero pen
                       std::vector<std::string>{"140", " 0"},                     // zero colour
                       std::vector<std::string>{"15", "1 2 3"}));                 // short arc
+
+using viewer_test::ink;
+using viewer_test::Ink;
+
+// A text of eight letters at the current point (120, 90) of the demo help picture's
+// window, with record 9's height h and angle a (radians).
+std::vector<std::string> text_at(const std::string& h, const std::string& a) {
+  return with_head({"91", " 1", " 9", "9.448819 " + h + " " + a, " 4", "120. 90.", " 8", " 8", "ABCDEFGH"});
+}
+
+// Record 9's angle turns the text about its start: its pixels run along the turned
+// baseline, which starts at the current point.
+TEST_F(Metdrw, TurnedTextRunsAlongItsBaseline) {
+  struct Case {
+    const char* angle;
+    double degrees;
+  };
+  // The dialog's client area starts at (10, 40); the picture's mapping puts the point
+  // (120, 90) at the pixel below.
+  int px = 0, py = 0;
+  {
+    ASSERT_EQ(draw(with_head({" 4", "120. 90.", "12", "0 0"})), 0);
+    const Ink dot = ink();
+    ASSERT_EQ(dot.n, 1);
+    px = dot.left;
+    py = dot.top;
+  }
+  for (const Case& c : {Case{"0", 0.0}, Case{"0.5235988", 30.0}, Case{"1.570796", 90.0}}) {
+    qw::canvas().clear(qw::rgb(255, 255, 255));
+    ASSERT_EQ(draw(text_at("9.448819", c.angle)), 0) << c.angle;
+    const Ink k = ink();
+    ASSERT_GT(k.n, 60) << c.angle;
+    EXPECT_LT(viewer_test::axis_apart(k.degrees, c.degrees), 4.0) << c.angle << ": " << k.degrees;
+    const int w = k.right - k.left + 1, h = k.bottom - k.top + 1;
+    if (c.degrees == 90.0) {
+      // Upwards from the baseline's start, the letters on its left.
+      EXPECT_GT(h, 4 * w) << w << "x" << h;
+      EXPECT_LE(k.bottom, py + 2);
+      EXPECT_LE(k.right, px + 3);
+      EXPECT_GE(k.right, px - 3);
+    } else if (c.degrees == 30.0) {
+      // Up and to the right from the start: the box starts at the start point.
+      EXPECT_GE(k.left, px - 8);
+      EXPECT_LE(k.left, px + 2);
+      EXPECT_LE(k.bottom, py + 8);
+      EXPECT_LT(k.top, py - w / 3);
+    } else {
+      EXPECT_GT(w, 4 * h) << w << "x" << h;
+      EXPECT_GE(k.left, px - 1);
+      EXPECT_LE(k.bottom, py + 4);
+    }
+  }
+}
+
+// A text that the help window's mapping would make a few pixels high is drawn at a
+// readable size, turned or not.
+TEST_F(Metdrw, SmallTextsStayLegibleInTheHelpWindow) {
+  for (const char* angle : {"0", "1.570796"}) {
+    qw::canvas().clear(qw::rgb(255, 255, 255));
+    ASSERT_EQ(draw(text_at("2.0", angle)), 0);
+    const Ink k = ink();
+    // The capitals' height across the baseline.
+    const int across = std::string(angle) == "0" ? k.bottom - k.top + 1 : k.right - k.left + 1;
+    EXPECT_GE(across, 8) << angle;
+    EXPECT_LE(across, 14) << angle;
+  }
+}
 
 TEST_F(Metdrw, HugeValuesInRangeDoNotTrap) {
   rt::enable_fp_traps();

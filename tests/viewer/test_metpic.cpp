@@ -97,6 +97,43 @@ TEST_F(Metpic, DrawsTheDiagonalInTheRectangle) {
   EXPECT_TRUE(log().empty());
 }
 
+// The stroke font's texts turn with record 9's angle about their start, the current
+// point: their strokes run along the turned baseline.
+TEST_F(Metpic, TurnedStrokeTextRunsAlongItsBaseline) {
+  const std::vector<std::string> head = {" 1", "94.48819 70.86614", " 2", "0 240. 0 180.", "140", "15"};
+  const auto picture = [&](std::vector<std::string> tail) {
+    std::vector<std::string> r = head;
+    r.insert(r.end(), tail.begin(), tail.end());
+    put("pic.met", viewer_test::meta(r));
+    qw::canvas().clear(qw::rgb(0, 0, 0));
+    EXPECT_EQ(tes::Metpic(" pic.met"), 0);
+    return viewer_test::ink(qw::rgb(0, 0, 0));
+  };
+  const viewer_test::Ink start = picture({"11", "120. 90."});
+  ASSERT_EQ(start.n, 1);
+  for (const auto& [angle, degrees] : {std::pair{"0", 0.0}, {"0.5235988", 30.0}, {"1.570796", 90.0}}) {
+    const viewer_test::Ink k =
+        picture({"91", " 0", " 9", "4.0 4.0 " + std::string(angle), " 4", "120. 90.", " 8", " 8", "HEHEHEHE"});
+    ASSERT_GT(k.n, 60) << angle;
+    EXPECT_LT(viewer_test::axis_apart(k.degrees, degrees), 4.0) << angle << ": " << k.degrees;
+    // The capitals stand on the baseline, which starts at the current point: the text's
+    // lowest point is there; the letters lie to its left when it runs upwards.
+    EXPECT_LE(std::abs(k.bottom - start.top), 3) << angle;
+    const int w = k.right - k.left + 1, h = k.bottom - k.top + 1;
+    if (degrees == 0.0) {
+      EXPECT_LE(std::abs(k.left - start.left), 3);
+      EXPECT_GT(w, 4 * h) << w << "x" << h;
+    } else if (degrees == 90.0) {
+      EXPECT_LE(std::abs(k.right - start.left), 3);
+      EXPECT_GT(h, 4 * w) << w << "x" << h;
+    } else {
+      EXPECT_LT(k.left, start.left);
+      EXPECT_GT(k.right, start.left + w / 2);
+      EXPECT_TRUE(w > h && h > w / 3) << w << "x" << h;
+    }
+  }
+}
+
 struct MissingCase {
   const char* file;
   const char* message;

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -150,6 +151,36 @@ std::vector<std::string> lines_of(const std::string& page) {
   return out;
 }
 
+// The file's date as the page head shows it.
+std::string date_of(const std::string& path) {
+  std::string d = run("date -r " + sq(path) + " +%d.%m.%Y");
+  while (!d.empty() && d.back() == '\n') d.pop_back();
+  return d;
+}
+
+// A page of the text file: its head, its lines and its foot, split at the two rules.
+struct TextPage {
+  std::vector<std::string> head, body, foot;
+};
+const std::string kRule(80, '-');
+TextPage split_page(const std::string& page) {
+  TextPage t;
+  const std::vector<std::string> all = lines_of(page);
+  const auto first = std::find(all.begin(), all.end(), kRule);
+  const auto last = std::find(all.rbegin(), all.rend(), kRule).base();
+  EXPECT_NE(first, all.end()) << page;
+  if (first == all.end() || last <= first + 1) return t;
+  t.head.assign(all.begin(), first);
+  t.body.assign(first + 1, last - 1);
+  t.foot.assign(last, all.end());
+  return t;
+}
+std::string body_text(const std::string& page) {
+  std::string out;
+  for (const std::string& l : split_page(page).body) out += l + "\n";
+  return out;
+}
+
 TEST_F(View, ProjectPositionToPdfAndText) {
   std::string out;
   ASSERT_EQ(viewer(kProjectArgs, &out), 0) << out;
@@ -166,7 +197,7 @@ TEST_F(View, ProjectPositionToPdfAndText) {
     const std::string text = run("pdftotext -layout -f " + std::to_string(p) + " -l " + std::to_string(p) + " " +
                                  sq(pdf) + " -");
     std::size_t at = 0;
-    for (const std::string& l : lines_of(pages[std::size_t(p - 1)])) {
+    for (const std::string& l : split_page(pages[std::size_t(p - 1)]).body) {
       std::string want = l.substr(0, l.find_last_not_of(' ') + 1);
       while (!want.empty() && want.front() == ' ') want.erase(0, 1);
       if (want.empty() || want.rfind("[Bild", 0) == 0) continue;
@@ -176,7 +207,7 @@ TEST_F(View, ProjectPositionToPdfAndText) {
     }
     EXPECT_NE(text.find("Seite " + std::to_string(p)), std::string::npos);
   }
-  const auto p1 = lines_of(pages[0]), p2 = lines_of(pages[1]), p3 = lines_of(pages[2]);
+  const auto p1 = split_page(pages[0]).body, p2 = split_page(pages[1]).body, p3 = split_page(pages[2]).body;
   EXPECT_EQ(p2.front(), "[Bild bild2.met]");
   EXPECT_EQ(p2[12], "  Nr   Wert");
   EXPECT_EQ(p3.front(), "  Nr   Wert");
@@ -254,6 +285,66 @@ TEST_F(View, ProjectPositionToPdfAndText) {
   EXPECT_GT(dark2, 1000);
 }
 
+// The first word of the first text line (no picture) of a page's lines.
+std::string first_text(const std::vector<std::string>& body) {
+  for (const std::string& l : body) {
+    const std::size_t b = l.find_first_not_of(' ');
+    if (b == std::string::npos || l.compare(b, 5, "[Bild") == 0) continue;
+    return l.substr(b, l.find(' ', b) - b);
+  }
+  return "(kein Text)";
+}
+
+// Every page is headed by project, position, title and date and ends with the office's
+// footer lines and its number, in the text file and in the PDF.
+TEST_F(View, EveryPageHasHeadAndFoot) {
+  // The office settings are ANSI: "Ingenieurbüro Muster" with 0xFC.
+  put(fs::path(home_) / "windows/tesaroKZ.ini",
+      crlf({"[Bueroname]", "Fuss1=Ingenieurb\xFCro Muster", "Fuss_N=KUNDE", "Fuss2=Hauptstra\xDF" "e 1", "Fuss3="}));
+  const std::string listing_file = home_ + "/drives/c/TESSARO/W1/D1/dat0001.003";
+  ASSERT_EQ(run("touch -d '2026-03-05 10:00' " + sq(listing_file)), "");
+  std::string out;
+  ASSERT_EQ(viewer(kProjectArgs, &out), 0) << out;
+  const auto pages = pages_of(slurp(view_dir() + "/dat0001.003.txt"));
+  ASSERT_EQ(pages.size(), 3u);
+  const std::string pdf = view_dir() + "/dat0001.003.pdf";
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const TextPage t = split_page(pages[p]);
+    // Project and date, position and the program title, each pair on one line of 80.
+    const std::string head1 = "Projekt: Demo Projekt" + std::string(80 - 21 - 10, ' ') + "05.03.2026";
+    const std::string head2 = "Position: POS 27" + std::string(80 - 16 - 12, ' ') + "Stahlstuetze";
+    EXPECT_EQ(t.head, (std::vector<std::string>{head1, head2})) << p;
+    // The footer lines centred as the programs place them; a blank one is left out.
+    const std::string page = "Seite " + std::to_string(p + 1);
+    EXPECT_EQ(t.foot, (std::vector<std::string>{std::string(28, ' ') + "Ingenieurbüro Muster",
+                                                std::string(31, ' ') + "Hauptstraße 1",
+                                                std::string(36, ' ') + page}))
+        << p;
+    // The PDF page in the same order: head, the page's first line, foot.
+    const std::string text = run("pdftotext -layout -f " + std::to_string(p + 1) + " -l " + std::to_string(p + 1) +
+                                 " " + sq(pdf) + " -");
+    const std::size_t a = text.find("Projekt: Demo Projekt"), b = text.find("05.03.2026"),
+                      c = text.find("Position: POS 27"), d = text.find("Stahlstuetze"),
+                      e = text.find(first_text(t.body)),
+                      f = text.find("Ingenieurbüro Muster"), g = text.find("Hauptstraße 1"), h = text.find(page);
+    ASSERT_NE(h, std::string::npos) << text;
+    EXPECT_TRUE(a < b && b < c && c < d && d < e && e < f && f < g && g < h) << text;
+  }
+}
+
+TEST_F(View, FileFormHasNoProjectInItsHead) {
+  put(fs::path(home_) / "liste.lst", crlf({"Hallo"}));
+  ASSERT_EQ(viewer(sq(home_ + "/liste.lst") + " --out " + sq(home_ + "/out")), 0);
+  const TextPage t = split_page(slurp(home_ + "/out/liste.lst.txt"));
+  ASSERT_EQ(t.head.size(), 2u);
+  EXPECT_EQ(t.head[0].find("Projekt"), std::string::npos) << t.head[0];
+  EXPECT_EQ(t.head[1], "");
+  EXPECT_EQ(t.body, std::vector<std::string>{"Hallo"});
+  // Without an office settings file the footer is the default one.
+  ASSERT_EQ(t.foot.size(), 2u);
+  EXPECT_EQ(t.foot[0], std::string(22, ' ') + "Korvendahl Programmsysteme GmbH");
+}
+
 TEST(ViewProgram, ChainNameLexor32FindsTheViewer) {
   sys::set_program_folder(fs::path(TES_VIEW_EXE).parent_path().string());
   std::string host;
@@ -277,7 +368,11 @@ TEST_F(View, ExistingFileInTheFolderIsShown) {
   ASSERT_EQ(viewer("/prj 'C:\\Liste' /pos druck.lst"), 0);
   const auto pages = pages_of(slurp(view_dir() + "/druck.lst.txt"));
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_EQ(pages[1], "Zweite Seite\n");
+  EXPECT_EQ(body_text(pages[1]), "Zweite Seite\n");
+  // A folder that the project catalogue does not know names no project, and the file
+  // named is no position.
+  EXPECT_EQ(split_page(pages[1]).head,
+            (std::vector<std::string>{std::string(70, ' ') + date_of(home_ + "/drives/c/Liste/druck.lst"), ""}));
 }
 
 struct MissingCase {
@@ -307,7 +402,7 @@ TEST_F(View, BadInputShownAsText) {
   put(fs::path(home_) / "drives/c/Liste/druck.lst",
       crlf({"\\  abc  def", "\\  77   0   1 ", std::string(100, 'x'), "\\  25   0  12..\\bconf.met", "\\  25   0   7fehlt.m"}));
   ASSERT_EQ(viewer("/prj 'C:\\Liste' /pos druck.lst"), 0);
-  const auto lines = lines_of(slurp(view_dir() + "/druck.lst.txt"));
+  const auto lines = split_page(slurp(view_dir() + "/druck.lst.txt")).body;
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "\\  abc  def");
   EXPECT_NE(lines[1].find("Warnung"), std::string::npos);
@@ -357,6 +452,42 @@ TEST_F(View, HeadlessWindowShowsPageOneThenTurns) {
   EXPECT_NE(log.find("tes-view: Seite 2"), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(shots + "/first.png"));
   EXPECT_NE(slurp(shots + "/first.png"), slurp(shots + "/second.png"));
+}
+
+// The window keeps a margin round the page and draws a heading bold, as the PDF does.
+TEST_F(View, WindowKeepsAMarginAndDrawsHeadingsBold) {
+  if (run("command -v convert") == "") GTEST_SKIP() << "ImageMagick convert is not installed";
+  put(fs::path(home_) / "liste.lst", crlf({"\\  30   0   6ABCDEF", "ABCDEF"}));
+  const std::string shots = home_ + "/shots";
+  fs::create_directories(shots);
+  put(home_ + "/script", "shot page\nkey Esc\n");
+  int st = -1;
+  const std::string out = run("env -u DISPLAY TES_BACKEND=headless TES_SCRIPT=" + sq(home_ + "/script") +
+                                  " TES_SHOTS=" + sq(shots) + " TESSARO_HOME=" + sq(home_) + " " + sq(TES_VIEW_EXE) +
+                                  " " + sq(home_ + "/liste.lst") + " --out " + sq(home_ + "/out"),
+                              &st);
+  ASSERT_EQ(st, 0) << out;
+  ASSERT_EQ(run("convert " + sq(shots + "/page.png") + " -colorspace gray " + sq(home_ + "/page.pgm")), "");
+  const Gray g = read_pgm(home_ + "/page.pgm");
+  // 80 columns of 8 pixels with two columns of margin at each side; a line above the
+  // head (two lines and a rule), so the page's first line starts at y = 48.
+  ASSERT_EQ(g.w, 80 * 8 + 2 * 16);
+  int margin = 0;
+  for (int y = 0; y < g.h; ++y)
+    for (int x = 0; x < g.w; ++x)
+      if ((x < 16 || x >= 16 + 640 || y < 12 || y >= g.h - 12) && g.at(x, y) < 128) ++margin;
+  EXPECT_EQ(margin, 0);
+  const auto dark = [&](int top) {
+    int n = 0;
+    for (int y = top; y < top + 12; ++y)
+      for (int x = 16; x < 16 + 6 * 8; ++x) n += g.at(x, y) < 128;
+    return n;
+  };
+  const int heading = dark(48), text = dark(60);
+  EXPECT_GT(text, 40);
+  EXPECT_GT(heading, text * 5 / 4) << heading << " " << text;
+  // Nothing is drawn left of the text's first column.
+  for (int y = 48; y < 72; ++y) EXPECT_GE(g.at(15, y), 128);
 }
 
 }  // namespace

@@ -211,8 +211,8 @@ class Builder {
 
 }  // namespace
 
-Layout lay_out(std::string_view listing) {
-  Builder b;
+std::vector<std::string_view> listing_lines(std::string_view listing) {
+  std::vector<std::string_view> out;
   std::size_t pos = 0;
   while (pos < listing.size()) {
     std::size_t e = listing.find('\n', pos);
@@ -220,6 +220,14 @@ Layout lay_out(std::string_view listing) {
     std::string_view l = listing.substr(pos, e - pos);
     if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
     pos = e + 1;
+    out.push_back(l);
+  }
+  return out;
+}
+
+Layout lay_out(std::string_view listing) {
+  Builder b;
+  for (const std::string_view l : listing_lines(listing)) {
     if (const auto c = control_of(l)) {
       b.control(*c);
       continue;

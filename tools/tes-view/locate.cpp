@@ -74,6 +74,8 @@ std::string from_catalogue(const std::string& folder) {
 
 }  // namespace
 
+bool is_display_folder(const std::string& folder) { return !from_catalogue(folder).empty(); }
+
 bool locate_listing(const Args& a, std::string& host, std::string& error) {
   if (!a.file.empty()) {
     if (!sys::file_exists(a.file)) {

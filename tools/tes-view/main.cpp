@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path lp(listing);
   const std::string folder = lp.parent_path().string();
-  const view::Layout layout =
-      view::lay_out(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const view::Layout layout = view::lay_out(text);
+  const view::PageFrame frame = view::page_frame(a, listing, text);
 
   const std::filesystem::path out = a.out_dir.empty() ? sys::tessaro_home() / "view" : std::filesystem::path(a.out_dir);
   std::error_code ec;
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   const std::string pdf = (out / (lp.filename().string() + ".pdf")).string();
   const std::string txt = (out / (lp.filename().string() + ".txt")).string();
   const std::string font = font_path(folder);
-  if (!view::write_outputs(layout, folder, font, pdf, txt, error)) {
+  if (!view::write_outputs(layout, frame, folder, font, pdf, txt, error)) {
     say(error);
     return 1;
   }
@@ -77,6 +78,6 @@ int main(int argc, char** argv) {
     if (r != 0) say(message);
     return r == 0 ? 0 : (r > 255 ? 1 : r);
   }
-  if (display_there()) return view::show_pages(layout, folder, font);
+  if (display_there()) return view::show_pages(layout, frame, folder, font);
   return 0;
 }

@@ -59,7 +59,7 @@ class PdfTarget : public tes::PictureTarget {
   std::uint16_t mask_ = 0xFFFF;
 };
 
-void frame(qw::PdfDocument& pdf, double x1, double y1, double x2, double y2) {
+void box(qw::PdfDocument& pdf, double x1, double y1, double x2, double y2) {
   pdf.line(x1, y1, x2, y1, 0.5);
   pdf.line(x2, y1, x2, y2, 0.5);
   pdf.line(x2, y2, x1, y2, 0.5);
@@ -121,10 +121,14 @@ void load_font(const std::string& font_path, tes::PictureFont& font) {
     tes::read_picture_font(b, font);
 }
 
-std::string page_text(const Layout& layout) {
+std::string page_text(const Layout& layout, const PageFrame& frame) {
   std::string out;
+  const auto add = [&](const std::string& l850) { out += rt::cp850_to_utf8(l850.substr(0, rt::len_trim(l850))) + '\n'; };
+  const std::string rule(kColumns, '-');
   for (std::size_t i = 0; i < layout.pages.size(); ++i) {
     if (i > 0) out += '\f';
+    for (const std::string& l : page_head(frame)) add(l);
+    out += rule + '\n';
     for (const Line& l : layout.pages[i].lines) {
       switch (l.kind) {
         case Line::PictureStart: {
@@ -139,11 +143,13 @@ std::string page_text(const Layout& layout) {
       }
       out += '\n';
     }
+    out += rule + '\n';
+    for (const std::string& l : page_foot(frame, i)) add(l);
   }
   return out;
 }
 
-bool write_outputs(const Layout& layout, const std::string& folder, const std::string& font_path,
+bool write_outputs(const Layout& layout, const PageFrame& frame, const std::string& folder, const std::string& font_path,
                    const std::string& pdf_path, const std::string& txt_path, std::string& error) {
   tes::PictureFont font;
   load_font(font_path, font);
@@ -182,16 +188,27 @@ bool write_outputs(const Layout& layout, const std::string& folder, const std::s
             pdf.set_color(0, 0, 0);
           } else {
             const double bottom = y + p.lines * kCellH;
-            frame(pdf, kLeft, y + 1, kLeft + kColumns * kCellW, bottom - 1);
+            box(pdf, kLeft, y + 1, kLeft + kColumns * kCellW, bottom - 1);
             pdf.text(kLeft + kCellW, y + kBaseline, rt::cp850_to_utf8(p.name), size);
             if (p.lines > 1) pdf.text(kLeft + kCellW, y + kCellH + kBaseline, "Fehler beim Oeffnen von Metafile!", size);
           }
         }
         ++row;
       }
-      const std::string foot = "Seite " + std::to_string(pi + 1);
-      pdf.text(kLeft + (kColumns - static_cast<double>(foot.size())) * kCellW / 2.0,
-               line_top(kLinesPerPage) + 2 * kCellH + kBaseline, foot, size);
+      // The frame: the head above the page's lines, the foot below them, each set off
+      // by a rule.
+      const auto frame_line = [&](int r, const std::string& l850) {
+        const std::size_t n = rt::len_trim(l850);
+        if (n > 0) pdf.text(kLeft, line_top(r) + kBaseline, rt::cp850_to_utf8(l850.substr(0, n)), size);
+      };
+      const std::array<std::string, 2> head = page_head(frame);
+      frame_line(-3, head[0]);
+      frame_line(-2, head[1]);
+      const double right = kLeft + kColumns * kCellW;
+      pdf.line(kLeft, line_top(-1) + 6, right, line_top(-1) + 6, 0.5);
+      pdf.line(kLeft, line_top(kLinesPerPage) + 6, right, line_top(kLinesPerPage) + 6, 0.5);
+      int r = kLinesPerPage + 1;
+      for (const std::string& l : page_foot(frame, pi)) frame_line(r++, l);
     }
     if (!pdf.close()) {
       error = "PDF kann nicht geschrieben werden: " + pdf_path;
@@ -202,7 +219,7 @@ bool write_outputs(const Layout& layout, const std::string& folder, const std::s
     error = "PDF kann nicht geschrieben werden: " + pdf_path;
     return false;
   }
-  if (sys::replace_file(txt_path, page_text(layout)) != 0) {
+  if (sys::replace_file(txt_path, page_text(layout, frame)) != 0) {
     error = "Textdatei kann nicht geschrieben werden: " + txt_path;
     return false;
   }

@@ -11,14 +11,23 @@ namespace view {
 
 namespace {
 
-// The window: 80 columns of 8 pixels, the 60 lines and the foot at 12 pixels a line.
+// The window: 80 columns of 8 pixels and lines of 12 pixels, like the PDF page a margin
+// round it: two columns at each side and a line above the head and below the foot. The
+// head takes two lines and a rule, the page's 60 lines follow, then a rule and the foot
+// (up to three footer lines and the page number).
 constexpr int kCellW = 8, kCellH = 12;
-constexpr int kRows = kLinesPerPage + 2;
+constexpr int kMarginX = 2 * kCellW, kMarginY = kCellH;
+constexpr int kHeadRows = 3, kFootRows = 5;
+constexpr int kBodyTop = kMarginY + kHeadRows * kCellH;
+constexpr int kRows = kHeadRows + kLinesPerPage + kFootRows;
+constexpr int kWindowW = kColumns * kCellW + 2 * kMarginX, kWindowH = kRows * kCellH + 2 * kMarginY;
+constexpr const char* kFont = "t'Courier New'h12w8";
+constexpr const char* kBoldFont = "t'Courier New'h12w8e";
 
 // A picture's virtual pixels scaled onto the window's cells.
 class WindowTarget : public tes::PictureTarget {
  public:
-  WindowTarget(int origin_y) : y0_(origin_y) {}
+  explicit WindowTarget(int origin_y) : y0_(origin_y) {}
   void set_colour(std::int32_t index) override {
     qw::canvas().set_color((index & 15) == 15 ? 0 : index & 15);
   }
@@ -31,25 +40,46 @@ class WindowTarget : public tes::PictureTarget {
   void dot(std::int32_t x, std::int32_t y) override { qw::canvas().set_pixel(sx(x), sy(y)); }
 
  private:
-  static int sx(std::int32_t x) { return static_cast<int>(static_cast<long long>(x) * kCellW / kCellPixelsX); }
+  static int sx(std::int32_t x) {
+    return kMarginX + static_cast<int>(static_cast<long long>(x) * kCellW / kCellPixelsX);
+  }
   int sy(std::int32_t y) const { return y0_ + static_cast<int>(static_cast<long long>(y) * kCellH / kCellPixelsY); }
   int y0_;
 };
 
-void draw_page(const Layout& layout, std::size_t index, const std::string& folder, const tes::PictureFont& font) {
+void text_at(int x, int y, const std::string& text850, bool bold) {
+  qw::Canvas& cv = qw::canvas();
+  if (bold) cv.set_font(kBoldFont);
+  cv.move_to(x, y);
+  cv.out_text(text850);
+  if (bold) cv.set_font(kFont);
+}
+
+void rule(int y) {
+  qw::Canvas& cv = qw::canvas();
+  cv.move_to(kMarginX, y);
+  cv.line_to(kMarginX + kColumns * kCellW - 1, y);
+}
+
+void draw_page(const Layout& layout, const PageFrame& frame, std::size_t index, const std::string& folder,
+               const tes::PictureFont& font) {
   qw::Canvas& cv = qw::canvas();
   cv.clear(qw::rgb(255, 255, 255));
   cv.set_line_style(qw::kSolidLine);
+  cv.set_color(0);
+  const std::array<std::string, 2> head = page_head(frame);
+  text_at(kMarginX, kMarginY, head[0], false);
+  text_at(kMarginX, kMarginY + kCellH, head[1], false);
+  rule(kBodyTop - kCellH / 2);
   const Page& page = layout.pages[index];
   int row = 0;
   tes::PictureRun run;
   for (const Line& l : page.lines) {
     if (l.kind == Line::Warning) continue;
-    const int y = row * kCellH;
+    const int y = kBodyTop + row * kCellH;
     cv.set_color(0);
     if (l.kind == Line::Text || l.kind == Line::Heading) {
-      cv.move_to(0, y);
-      cv.out_text(l.text);
+      text_at(kMarginX, y, l.text, l.kind == Line::Heading);
     } else if (l.kind == Line::PictureStart) {
       const Picture& p = layout.pictures[static_cast<std::size_t>(l.picture)];
       std::string bytes;
@@ -61,36 +91,35 @@ void draw_page(const Layout& layout, std::size_t index, const std::string& folde
         cv.set_line_style(qw::kSolidLine);
       } else {
         cv.set_color(0);
-        cv.rectangle(qw::FillMode::Border, 0, y + 1, kColumns * kCellW - 1, y + p.lines * kCellH - 2);
-        cv.move_to(kCellW, y + 1);
-        cv.out_text(p.name);
-        cv.move_to(kCellW, y + kCellH + 1);
-        cv.out_text("Fehler beim Oeffnen von Metafile!");
+        cv.rectangle(qw::FillMode::Border, kMarginX, y + 1, kMarginX + kColumns * kCellW - 1, y + p.lines * kCellH - 2);
+        text_at(kMarginX + kCellW, y + 1, p.name, false);
+        text_at(kMarginX + kCellW, y + kCellH + 1, "Fehler beim Oeffnen von Metafile!", false);
       }
     }
     ++row;
   }
   cv.set_color(0);
-  const std::string foot = "Seite " + std::to_string(index + 1) + " von " + std::to_string(layout.pages.size());
-  cv.move_to((kColumns - static_cast<int>(foot.size())) * kCellW / 2, (kRows - 1) * kCellH);
-  cv.out_text(foot);
+  const int foot_top = kBodyTop + kLinesPerPage * kCellH;
+  rule(foot_top + kCellH / 2);
+  int r = 1;
+  for (const std::string& l : page_foot(frame, index)) text_at(kMarginX, foot_top + kCellH * r++, l, false);
   qw::log_line("tes-view: Seite " + std::to_string(index + 1));
 }
 
 }  // namespace
 
-int show_pages(const Layout& layout, const std::string& folder, const std::string& font_path) {
+int show_pages(const Layout& layout, const PageFrame& frame, const std::string& folder, const std::string& font_path) {
   return qw::run_program([&]() -> int {
     tes::PictureFont font;
     load_font(font_path, font);
-    qw::set_window_config(kColumns * kCellW, kRows * kCellH);
-    qw::canvas().set_font("t'Courier New'h12w8");
+    qw::set_window_config(kWindowW, kWindowH);
+    qw::canvas().set_font(kFont);
     qw::set_caption(qw::frame_window(), "tes-view");
     qw::show_window(qw::frame_window(), true);
     std::size_t page = 0;
     const std::size_t last = layout.pages.empty() ? 0 : layout.pages.size() - 1;
     if (layout.pages.empty()) return 0;
-    draw_page(layout, page, folder, font);
+    draw_page(layout, frame, page, folder, font);
     for (;;) {
       qw::Message m;
       if (!qw::wait_message(m, -1)) continue;
@@ -113,7 +142,7 @@ int show_pages(const Layout& layout, const std::string& folder, const std::strin
       }
       if (next != page) {
         page = next;
-        draw_page(layout, page, folder, font);
+        draw_page(layout, frame, page, folder, font);
       }
     }
   });

@@ -235,10 +235,16 @@ TEST_F(RoadExample2, ViewerShowsTheListingText) {
       want.push_back(rstrip(rt::cp850_to_utf8(l.substr(13, static_cast<std::size_t>(std::stoi(l.substr(9, 4)))))));
     }
   }
+  // Each page's lines stand between the two rules that set off the page's head and foot.
   std::vector<std::string> got;
+  bool body = false;
   for (std::string l : text_lines(shown)) {
     l.erase(std::remove(l.begin(), l.end(), '\f'), l.end());
-    got.push_back(rstrip(l));
+    if (l == std::string(80, '-')) {
+      body = !body;
+      continue;
+    }
+    if (body) got.push_back(rstrip(l));
   }
   while (!want.empty() && want.back().empty()) want.pop_back();
   while (!got.empty() && got.back().empty()) got.pop_back();
