@@ -84,8 +84,8 @@ TEST_F(Zlt1_1Run, StartedForAPositionSavesFromTheJumpPage) {
   ASSERT_EQ(after.size(), 1770u) << out();
   // The record comes back as it was, with the captions of the current mask file.
   tes::Arb1Zlt1 want = record_of(before);
-  tes::arb1_set_captions(want, {"L\x94sche", "Einf\x81g.", "Zusatzlast HZ", "Verformung nachweisen (H)",
-                                "Verformung nachweisen (HZ)"});
+  tes::arb1_set_captions(want, {"L\x94sch", "Einf\x81g.", "Zusatzl. HZ", "Verformung pr\x81" "fen (H)",
+                                "Verformung pr\x81" "fen (HZ)"});
   const auto bytes = tes::arb1_encode(want);
   const auto got = tes::arb1_encode(record_of(after));
   EXPECT_EQ(got, bytes) << out();
