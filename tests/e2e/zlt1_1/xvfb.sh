@@ -2,8 +2,8 @@
 # xvfb.sh ZLT1_1 TES_SETUP DATA SHOTS: the input program in a real window under Xvfb on a
 # demo installation. The window shows the position manager (the dark blue title bar over
 # the grey mask); F10 opens the first popup of the menu over the title bar's left end,
-# Esc twice closes the menu and gives the screen back, and Esc then ends the program with
-# status 0. The screenshots stay in SHOTS.
+# Esc twice closes the menu and gives the screen back; a click on a title of the bar opens
+# its popup; Esc then ends the program with status 0. The screenshots stay in SHOTS.
 set -u
 program=$1 setup=$2 data=$3 shots=$4
 work=$(mktemp -d)
@@ -75,6 +75,19 @@ xdotool windowfocus --sync "$win" key Escape
 popup_closed() { ! above "$(changed 0 0 800 560 "$manager" "$shot")" 0; }
 shot=$closed
 wait_for "the screen after the menu" popup_closed
+
+# A click on the bar's "Hilfe" opens its popup below the title; Esc twice closes it again.
+xdotool mousemove --window "$win" 240 10 click 1
+hilfe_open() {
+  above "$(share 222 2 40 16 000080 "$shot")" 0.3 && above "$(changed 220 20 240 150 "$manager" "$shot")" 0.1
+}
+shot=$shots/hilfe.png
+wait_for "the popup after a click on the bar" hilfe_open
+xdotool windowfocus --sync "$win" key Escape
+sleep 0.3
+xdotool windowfocus --sync "$win" key Escape
+shot=$closed
+wait_for "the screen after the click menu" popup_closed
 
 xvfb_escape_ends $prog
 echo "position manager and menu in a real window ok"
