@@ -66,6 +66,9 @@ bool Prjdlg(qw::Dialog& dlg, qw::DialogEvent ev, std::int32_t item, std::int32_t
       } else {
         choice = before;
       }
+      // Enter confirms the dialog now, not the list again.
+      dlg.set_default_button(qw::IDOK);
+      dlg.set_focus(qw::IDOK);
       return true;
     }
     default: return false;

@@ -80,9 +80,11 @@ void set_up_fonts() {
     set_font_defs(def);
     if (select_font(1) == 0) return;
   }
-  // Last resort: the library's default face at the cell size.
-  const std::string fallback = "h" + std::to_string(tes_mqw.cell_h > 0 ? tes_mqw.cell_h : 14) + "w" +
-                               std::to_string(tes_mqw.cell_w > 0 ? tes_mqw.cell_w : 8);
+  // Last resort: the screen face at the cell size. It is named, so that the code-page
+  // rule of the texts (outte68x2) sees the screen font it gets: the text cells then hold
+  // the same characters as with the configured font.
+  const std::string fallback = "t'Terminal'h" + std::to_string(tes_mqw.cell_h > 0 ? tes_mqw.cell_h : 14) + "w" +
+                               std::to_string(tes_mqw.cell_w > 0 ? tes_mqw.cell_w : 8) + "b";
   sys::notice("Schrift nicht verf\x81""gbar: " + def + "; Ersatz " + fallback);
   set_font_defs(fallback);
   select_font(1);

@@ -46,6 +46,12 @@ class DialogImpl : public Dialog, public ModalBase {
         break;
       }
     }
+    for (const ItemState& it : items_) {
+      if (it.t.kind == ItemKind::DefButton) {
+        default_id_ = it.t.id;
+        break;
+      }
+    }
     const CellGeometry g = canvas().cell_geometry();
     w_px_ = tpl_.w * g.cell_w / 4 + 2;
     h_px_ = tpl_.h * g.cell_h / 8 + g.cell_h + 2;
@@ -155,6 +161,16 @@ class DialogImpl : public Dialog, public ModalBase {
     }
   }
   void set_paint(bool on) override { paint_ = on; }
+  void set_default_button(int item) override {
+    const ItemState* it = find(item);
+    if (it && is_button(it->t.kind)) default_id_ = item;
+  }
+  void set_focus(int item) override {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const ItemState& it = items_[i];
+      if (it.t.id == item && focusable(it.t.kind) && it.enabled) focus_ = static_cast<int>(i);
+    }
+  }
 
   // ---- script -------------------------------------------------------------------------
   bool answer(const std::string& word, std::string& error) override {
@@ -341,7 +357,10 @@ class DialogImpl : public Dialog, public ModalBase {
         case ItemKind::DefButton: {
           s.fill(x1, y1, x2, y2, 7);
           s.border(x1, y1, x2, y2, 0);
-          if (it.t.kind == ItemKind::DefButton || focused) s.border(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 0);
+          // The default button carries the heavy frame unless the focus is on another
+          // button, which Enter then presses.
+          const bool focus_on_button = focus_ >= 0 && is_button(items_[static_cast<std::size_t>(focus_)].t.kind);
+          if (focused || (it.t.id == default_id_ && !focus_on_button)) s.border(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 0);
           const int tx = x1 + std::max(0, (x2 - x1 + 1 - static_cast<int>(it.text.size()) * c) / 2);
           s.text(tx, y1 + std::max(0, (y2 - y1 + 1 - h) / 2), it.text, fg);
           break;
@@ -384,13 +403,6 @@ class DialogImpl : public Dialog, public ModalBase {
     }
   }
 
-  int default_button() const {
-    for (const ItemState& it : items_) {
-      if (it.t.kind == ItemKind::DefButton) return it.t.id;
-    }
-    return IDOK;
-  }
-
   void handle(const Message& m) {
     ItemState* f = focus_ >= 0 ? &items_[static_cast<std::size_t>(focus_)] : nullptr;
     switch (m.message) {
@@ -402,7 +414,7 @@ class DialogImpl : public Dialog, public ModalBase {
         break;
       case WM_CHAR:
         if (m.wparam == 13) {
-          command(f && is_button(f->t.kind) ? f->t.id : default_button(), BN_CLICKED);
+          command(f && is_button(f->t.kind) ? f->t.id : default_id_, BN_CLICKED);
         } else if (m.wparam == 27) {
           command(IDCANCEL, BN_CLICKED);
         } else if (m.wparam == 9) {
@@ -455,6 +467,7 @@ class DialogImpl : public Dialog, public ModalBase {
   std::string caption_;
   std::vector<ItemState> items_;
   int focus_ = -1;
+  int default_id_ = IDOK;
   int x0_ = 0, y0_ = 0, w_px_ = 0, h_px_ = 0;
   int result_ = 0;
   bool ended_ = false;

@@ -80,8 +80,8 @@ std::string quote(std::string_view utf8) {
   std::string r = "\"";
   for (char c : utf8) {
     if (c == '"' || c == '\\') r += '\\';
-    if (c == '\n') {
-      r += "\\n";
+    if (c == '\n' || c == '\t') {
+      r += c == '\n' ? "\\n" : "\\t";
       continue;
     }
     r += c;

@@ -53,7 +53,8 @@ void ensure_font(Canvas& cv);
 // Runs the idle hook (a timer tick while a modal is open).
 void run_idle_hook();
 
-// Quoted text for the log: UTF-8 in double quotes, quotes and backslashes escaped.
+// Quoted text for the log: UTF-8 in double quotes, quotes, backslashes, line ends and
+// tabs escaped.
 std::string quote(std::string_view utf8);
 std::string quote1252(std::string_view text1252);
 

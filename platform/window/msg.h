@@ -34,6 +34,8 @@ inline constexpr std::uint32_t WM_RBUTTONUP = 0x0205;
 
 inline constexpr std::uintptr_t SC_CLOSE = 0xF060;
 inline constexpr std::uintptr_t SC_RESTORE = 0xF120;
+// A click on a title of the menu bar; lParam is the title's index.
+inline constexpr std::uintptr_t SC_MOUSEMENU = 0xF090;
 
 inline constexpr std::uintptr_t MK_LBUTTON = 0x0001;
 inline constexpr std::uintptr_t MK_RBUTTON = 0x0002;
@@ -48,7 +50,7 @@ inline constexpr std::uint32_t VK_BACK = 0x08, VK_TAB = 0x09, VK_CLEAR = 0x0C, V
                                VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_LWIN = 0x5B, VK_RWIN = 0x5C,
                                VK_APPS = 0x5D, VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A, VK_ADD = 0x6B,
                                VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F, VK_F1 = 0x70,
-                               VK_F4 = 0x73, VK_F11 = 0x7A, VK_F12 = 0x7B, VK_NUMLOCK = 0x90,
+                               VK_F4 = 0x73, VK_F10 = 0x79, VK_F11 = 0x7A, VK_F12 = 0x7B, VK_NUMLOCK = 0x90,
                                VK_SCROLL = 0x91, VK_OEM_1 = 0xBA, VK_OEM_PLUS = 0xBB,
                                VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD, VK_OEM_PERIOD = 0xBE,
                                VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC,

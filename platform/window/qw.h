@@ -90,7 +90,10 @@ bool peek_message(Message& out, bool remove = true);
 void post_message(const Message& m);
 // What the library does with a message nobody handled: Alt+F4 becomes the system
 // command close, the system command close becomes WM_CLOSE (the window stays: the
-// program decides); everything else is dropped. Returns 0.
+// program decides); F10, Alt pressed and released alone, and a click on a title of the
+// menu bar (SC_MOUSEMENU) run the frame's menu from the keyboard and the mouse until an
+// item is chosen (a WM_COMMAND to the frame follows) or the menu is left; everything
+// else is dropped. Returns 0.
 long default_window_proc(const Message& m);
 
 bool set_timer(Handle hwnd, std::uintptr_t id, long period_ms);
@@ -209,6 +212,11 @@ class Dialog {
   // Places an item in pixels relative to the client area's top-left corner.
   virtual void move_item(int item, int x, int y, int width, int height) = 0;
   virtual void set_paint(bool on) = 0;
+  // The button that Enter presses while the focus is on no button (the template's
+  // defbutton until changed); an item that is no button changes nothing.
+  virtual void set_default_button(int item) = 0;
+  // Gives the focus to an enabled item that takes it (not a static text).
+  virtual void set_focus(int item) = 0;
   virtual void end(int result) = 0;
 };
 // A dialog procedure: returns true when it handled the event. An unhandled OK or Cancel

@@ -106,7 +106,7 @@ bool split_words(std::string_view line, std::vector<Token>& out, std::string& er
         }
         if (d == '\\' && i < line.size()) {
           const char e = line[i++];
-          t.text += e == 'n' ? '\n' : e;
+          t.text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
         } else {
           t.text += d;
         }

@@ -9,7 +9,7 @@
 
 namespace qw {
 
-// A word of a line: bare, or a double-quoted string (escapes \" \\ \n).
+// A word of a line: bare, or a double-quoted string (escapes \" \\ \n \t).
 struct Token {
   std::string text;
   bool quoted = false;

@@ -13,29 +13,12 @@
 
 #include "rt/codepage.h"
 #include "rt/fpenv.h"
+#include "window/menu_bar.h"
 #include "window/sdl_input.h"
 #include "window/window_state.h"
 
 namespace qw::detail {
 namespace {
-
-constexpr int kBarHeight = 20;  // menu bar, in logical pixels
-constexpr int kBarCellW = 8, kBarCellH = 16;
-
-std::string strip_amp(const std::string& s1252) {
-  std::string r;
-  for (std::size_t i = 0; i < s1252.size(); ++i) {
-    if (s1252[i] == '&' && i + 1 < s1252.size()) ++i;
-    r += s1252[i];
-  }
-  return r;
-}
-
-std::u32string to_u32(const std::string& s1252) {
-  std::u32string u;
-  for (unsigned char c : s1252) u += rt::cp1252_to_unicode(c);
-  return u;
-}
 
 class Sdl : public BackendHooks {
  public:
@@ -157,10 +140,10 @@ class Sdl : public BackendHooks {
 
   void destroy() {
     rt::FpGuard g;
-    for (SDL_Texture* t : {tex_, bar_tex_, drop_tex_}) {
+    for (SDL_Texture* t : {tex_, bar_tex_}) {
       if (t) SDL_DestroyTexture(t);
     }
-    tex_ = bar_tex_ = drop_tex_ = nullptr;
+    tex_ = bar_tex_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -189,6 +172,7 @@ class Sdl : public BackendHooks {
       cur = state().cursor;
       menu = state().frame.menu;
       bar_items_ = menu_of(menu) ? menu_of(menu)->items : std::vector<MenuItem>{};
+      bar_active_ = state().menu_title;
     }
     has_menu_ = menu != 0;
     const int bar = has_menu_ ? kBarHeight : 0;
@@ -232,58 +216,8 @@ class Sdl : public BackendHooks {
     titles_.clear();
     if (bar_h_ == 0) return;
     bar_ = std::make_unique<Canvas>(tex_w_, bar_h_);
-    bar_->set_font("t'Terminal'h16w8");
-    bar_->clear(kPalette16[7]);
-    int x = kBarCellW;
-    for (const MenuItem& p : bar_items_) {
-      const std::u32string t = to_u32(strip_amp(p.text));
-      bar_->set_color(0);
-      bar_->move_to(x, (bar_h_ - kBarCellH) / 2);
-      bar_->out_text_u32(t);
-      const int w = static_cast<int>(t.size()) * kBarCellW;
-      titles_.push_back({x - kBarCellW / 2, x + w + kBarCellW / 2});
-      x += w + 2 * kBarCellW;
-    }
-  }
-
-  // The open popup, drawn below its title over the canvas.
-  void draw_drop() {
-    if (drop_tex_) SDL_DestroyTexture(drop_tex_);
-    drop_tex_ = nullptr;
-    if (open_ < 0) return;
-    const MenuItem& p = bar_items_[static_cast<std::size_t>(open_)];
-    std::size_t width = 4;
-    for (const MenuItem& it : p.items) width = std::max(width, to_u32(strip_amp(it.text)).size() + 4);
-    drop_w_ = static_cast<int>(width) * kBarCellW;
-    drop_h_ = static_cast<int>(p.items.size()) * kBarCellH + 4;
-    Canvas c(drop_w_, drop_h_);
-    c.set_font("t'Terminal'h16w8");
-    c.clear(kPalette16[7]);
-    c.set_color(0);
-    c.rectangle(FillMode::Border, 0, 0, drop_w_ - 1, drop_h_ - 1);
-    for (std::size_t i = 0; i < p.items.size(); ++i) {
-      const MenuItem& it = p.items[i];
-      const int y = 2 + static_cast<int>(i) * kBarCellH;
-      if (static_cast<int>(i) == hover_ && it.state == MF_ENABLED) {
-        c.set_color(1);
-        c.rectangle(FillMode::Fill, 2, y, drop_w_ - 3, y + kBarCellH - 1);
-      }
-      c.set_color(it.state != MF_ENABLED ? 8 : static_cast<int>(i) == hover_ ? 15 : 0);
-      std::string label = strip_amp(it.text);
-      std::string accel;
-      if (const auto tab = label.find('\t'); tab != std::string::npos) {
-        accel = label.substr(tab + 1);
-        label = label.substr(0, tab);
-      }
-      c.move_to(kBarCellW, y);
-      c.out_text_u32(to_u32(label));
-      c.move_to(drop_w_ - static_cast<int>(accel.size() + 1) * kBarCellW, y);
-      c.out_text_u32(to_u32(accel));
-    }
-    std::vector<Pixel> px;
-    c.snapshot(px);
-    drop_tex_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, drop_w_, drop_h_);
-    SDL_UpdateTexture(drop_tex_, nullptr, px.data(), drop_w_ * 4);
+    draw_menu_bar(*bar_, bar_items_, bar_active_);
+    titles_ = bar_title_spans(bar_items_);
   }
 
   void present() {
@@ -310,51 +244,20 @@ class Sdl : public BackendHooks {
     }
     const SDL_Rect dst{0, bar_h_ * scale_, tex_w_ * scale_, tex_h_ * scale_};
     SDL_RenderCopy(renderer_, tex_, nullptr, &dst);
-    if (drop_tex_ && open_ >= 0) {
-      const SDL_Rect dr{titles_[static_cast<std::size_t>(open_)].first * scale_, bar_h_ * scale_, drop_w_ * scale_, drop_h_ * scale_};
-      SDL_RenderCopy(renderer_, drop_tex_, nullptr, &dr);
-    }
     SDL_RenderPresent(renderer_);
     bar_changed_ = false;
   }
 
-  // Menu bar and popup handling; true when the event belonged to the menu.
-  bool menu_mouse(int x, int y, bool press, bool motion) {
-    if (!has_menu_) return false;
-    if (y < 0) {
-      if (!press) return true;
-      int hit = -1;
-      for (std::size_t i = 0; i < titles_.size(); ++i) {
-        if (x >= titles_[i].first && x < titles_[i].second) hit = static_cast<int>(i);
-      }
-      open_ = (hit == open_) ? -1 : hit;
-      hover_ = -1;
-      draw_drop();
-      bar_changed_ = true;
-      return true;
-    }
-    if (open_ < 0) return false;
-    const int dx = x - titles_[static_cast<std::size_t>(open_)].first;
-    const int row = (y - 2) / kBarCellH;
-    const auto& items = bar_items_[static_cast<std::size_t>(open_)].items;
-    const bool inside = dx >= 0 && dx < drop_w_ && y >= 2 && row < static_cast<int>(items.size());
-    if (motion) {
-      const int h = inside ? row : -1;
-      if (h != hover_) {
-        hover_ = h;
-        draw_drop();
-        bar_changed_ = true;
-      }
-      return true;
-    }
+  // The pointer over the menu bar (y < 0): a press on a title opens its popup through the
+  // program's menu mode; true when the event belonged to the bar.
+  bool menu_mouse(int x, int y, bool press) {
+    if (!has_menu_ || y >= 0) return false;
     if (!press) return true;
-    if (inside && items[static_cast<std::size_t>(row)].state == MF_ENABLED) {
-      state().queue.push(Message{frame_window(), WM_COMMAND,
-                                 static_cast<std::uintptr_t>(items[static_cast<std::size_t>(row)].command), 0});
+    for (std::size_t i = 0; i < titles_.size(); ++i) {
+      if (x >= titles_[i].first && x < titles_[i].second) {
+        state().queue.push(Message{frame_window(), WM_SYSCOMMAND, SC_MOUSEMENU, static_cast<std::intptr_t>(i)});
+      }
     }
-    open_ = -1;
-    draw_drop();
-    bar_changed_ = true;
     return true;
   }
 
@@ -385,7 +288,7 @@ class Sdl : public BackendHooks {
         break;
       case SDL_MOUSEMOTION: {
         const int x = e.motion.x / scale_, y = e.motion.y / scale_ - bar_h_;
-        if (menu_mouse(x, y, false, true) && (y < 0 || open_ >= 0)) break;
+        if (menu_mouse(x, y, false)) break;
         const bool l = (e.motion.state & SDL_BUTTON_LMASK) != 0, r = (e.motion.state & SDL_BUTTON_RMASK) != 0;
         update_pointer(x, y, l, r);
         state().queue.push(Message{child_window(), WM_MOUSEMOVE, mouse_flags(e.motion.state), point_lparam(x, y)});
@@ -395,7 +298,7 @@ class Sdl : public BackendHooks {
       case SDL_MOUSEBUTTONUP: {
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         const int x = e.button.x / scale_, y = e.button.y / scale_ - bar_h_;
-        if (menu_mouse(x, y, down, false)) break;
+        if (menu_mouse(x, y, down)) break;
         if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
         const std::uint32_t buttons = SDL_GetMouseState(nullptr, nullptr);
         update_pointer(x, y, (buttons & SDL_BUTTON_LMASK) != 0, (buttons & SDL_BUTTON_RMASK) != 0);
@@ -420,7 +323,6 @@ class Sdl : public BackendHooks {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* tex_ = nullptr;
   SDL_Texture* bar_tex_ = nullptr;
-  SDL_Texture* drop_tex_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* wait_ = nullptr;
   int tex_w_ = 0, tex_h_ = 0, bar_h_ = 0, scale_ = 1;
@@ -431,8 +333,7 @@ class Sdl : public BackendHooks {
   std::unique_ptr<Canvas> bar_;
   std::vector<std::pair<int, int>> titles_;
   bool bar_changed_ = true;
-  int open_ = -1, hover_ = -1;
-  int drop_w_ = 0, drop_h_ = 0;
+  int bar_active_ = -1;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "rt/codepage.h"
+#include "window/menu_bar.h"
 #include "window/window_state.h"
 
 #ifndef TES_RESOURCE_DIR
@@ -227,6 +228,12 @@ long default_window_proc(const Message& m) {
     post_message(Message{frame_window(), WM_SYSCOMMAND, SC_CLOSE, 0});
   } else if (m.message == WM_SYSCOMMAND && m.wparam == SC_CLOSE) {
     post_message(Message{m.hwnd, WM_CLOSE, 0, 0});
+  } else if (m.message == WM_SYSKEYDOWN && m.wparam == VK_F10 && (key_data(m.lparam) & KEYDATA_PREVIOUS) == 0) {
+    detail::run_menu(0, detail::MenuStart::Key);
+  } else if (m.message == WM_SYSKEYUP && m.wparam == VK_MENU) {
+    detail::run_menu(0, detail::MenuStart::Bar);
+  } else if (m.message == WM_SYSCOMMAND && (m.wparam & 0xFFF0) == SC_MOUSEMENU) {
+    detail::run_menu(static_cast<int>(m.lparam), detail::MenuStart::Click);
   }
   return 0;
 }

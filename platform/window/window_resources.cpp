@@ -10,7 +10,8 @@
 //     static|edit|button|defbutton|combo|list ID X Y W H ["text"]
 //   end
 //
-// Texts are UTF-8 in the file and code page 1252 in memory.
+// Texts are UTF-8 in the file and code page 1252 in memory; quoted texts take the
+// escapes \" \\ \n \t (a menu item's key follows its label after \t).
 #include <sstream>
 
 #include "rt/codepage.h"

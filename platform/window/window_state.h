@@ -72,6 +72,7 @@ struct State {
   bool status_bar = true;
   std::map<Handle, Menu> menus;
   Handle next_menu = 100;
+  int menu_title = -1;  // the bar's title highlighted by the menu mode (menu_bar.h)
   std::vector<Library> libraries;
   Cursor cursor = Cursor::Arrow;
   PointerState pointer;

@@ -49,6 +49,7 @@ class ScriptHooks : public qw::detail::BackendHooks {
 
   std::deque<qw::Command> commands;
   std::vector<std::string> captured;
+  std::vector<std::vector<qw::Pixel>> shots;
   int beeps = 0;
 
  private:
@@ -115,6 +116,11 @@ class ScriptHooks : public qw::detail::BackendHooks {
         // Records the row as it is now (UTF-8); the test compares.
         captured.push_back(rt::cp850_to_utf8(qw::canvas().shadow().row_bytes(static_cast<int>(c.number))));
         break;
+      case qw::Op::Shot:
+        // Records the pixels as they are now; the test looks at them.
+        shots.emplace_back();
+        qw::canvas().snapshot(shots.back());
+        break;
       default: throw std::runtime_error("command not supported here: " + c.source);
     }
   }
@@ -175,6 +181,7 @@ void MaskTest::script(const std::string& text) {
 
 int MaskTest::beeps() const { return g_hooks->beeps; }
 std::vector<std::string>& MaskTest::captured() { return g_hooks->captured; }
+std::vector<std::vector<qw::Pixel>>& MaskTest::shots() { return g_hooks->shots; }
 std::vector<std::string>& MaskTest::boxes() { return g_boxes; }
 
 std::string MaskTest::row(int r) { return qw::canvas().shadow().row_bytes(r); }

@@ -19,12 +19,14 @@ class MaskTest : public screen_test::ScreenTest {
   void TearDown() override;
 
   // The commands (headless script language: key, text, click, rclick, move, menu, tick,
-  // clipboard, numlock) are played one at a time whenever the program waits for input.
+  // clipboard, numlock, expect-row, shot) are played one at a time whenever the program waits for input.
   // Running out of commands fails the test.
   void script(const std::string& text);
   int beeps() const;
   // Rows recorded by the script's "expect-row ROW \"\"" lines, as they were then (UTF-8).
   std::vector<std::string>& captured();
+  // The canvas's pixels at each "shot NAME" of the script (the name is not used).
+  std::vector<std::vector<qw::Pixel>>& shots();
   std::vector<std::string>& boxes();
   // Text row (code page 850 bytes) and its UTF-8 form.
   static std::string row(int r);

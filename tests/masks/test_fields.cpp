@@ -299,7 +299,10 @@ TEST_F(Fields, ResultCodes) {
 }
 
 TEST_F(Fields, LoneModifierKeysGiveNoEvent) {
-  script("key LShift\nkey RShift\nkey LCtrl\nkey RCtrl\nkey LAlt\nkey RAlt\nkey LWin\nkey CapsLock\nkey Enter");
+  // The left Alt key alone makes the frame's menu bar active (as on any desktop); Esc
+  // leaves it again, and neither key reaches the field.
+  script("key LShift\nkey RShift\nkey LCtrl\nkey RCtrl\nkey LAlt\nkey Esc\nkey RAlt\nkey LWin\nkey CapsLock\n"
+         "key Enter");
   EXPECT_EQ(alfein(10, 5, 6, "abc", "").code, 0);
   EXPECT_EQ(beeps(), 0);
 }

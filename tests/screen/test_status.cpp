@@ -201,8 +201,9 @@ TEST_P(Fonts, FallbackOnlyInClass2) {
   std::vector<std::string> tried;
   tes::set_font_selector([&tried](std::string_view def) {
     tried.emplace_back(def);
-    // Only the definitions with height 18 and the library's default face are there.
-    return def.find("h18") != std::string_view::npos || def.find('\'') == std::string_view::npos ? 0 : -1;
+    // Only the definitions with height 18 and the screen face at the cell size are there.
+    return def.find("h18") != std::string_view::npos || def == "t'Terminal'h14w8b" || def == "t'Terminal'h19w8b" ? 0
+                                                                                                               : -1;
   });
   tes::set_screen_height(2000);
   tes::iniqwwin("Test", "F.111");
@@ -217,8 +218,30 @@ INSTANTIATE_TEST_SUITE_P(
     Classes, Fonts,
     ::testing::Values(FontCase{2, "t'Terminal'h12w10b", {"t'Terminal'h12w10b", "t'Terminal'h18w10b"}},
                       FontCase{2, nullptr, {"t'Terminal'h8w8b", "t'Terminal'h18w8b"}},
-                      FontCase{0, nullptr, {"t'Terminal'h8w8b", "h14w8"}},
-                      FontCase{1, "t'Terminal'h12w8b", {"t'Terminal'h12w8b", "h19w8"}}));
+                      FontCase{0, nullptr, {"t'Terminal'h8w8b", "t'Terminal'h14w8b"}},
+                      FontCase{1, "t'Terminal'h12w8b", {"t'Terminal'h12w8b", "t'Terminal'h19w8b"}}));
+
+// A definition that cannot be met (an absurd height) falls back to the screen face at the
+// cell size; the text cells then hold what the configured font gives them: frame
+// characters and umlauts of code page 850, not their ANSI stand-ins.
+TEST_F(ScreenTest, AFallbackFontKeepsTheTextCells) {
+  std::string cells[2];
+  const char* fonts[2] = {"t'Terminal'h14w8b", "t'Terminal'h999w8b"};
+  for (int i = 0; i < 2; ++i) {
+    write_file(home_ / "windows/tessaro.ini", std::string("[Graphic]\r\nRes=0\r\nxpixels=640\r\nx=640\r\nypixels=350\r\n"
+                                                          "y=350\r\n[EGAFont]\r\nFont_32=") +
+                                                  fonts[i] + "\r\n");
+    tes::iniqwwin("Test", "F.111");
+    qw::kill_timer(qw::child_window(), tes::kClockTimer);
+    ASSERT_TRUE(qw::canvas().has_font()) << fonts[i];
+    const qw::CellGeometry g = qw::canvas().cell_geometry();
+    // "╔═ä»1" at row 3, column 5.
+    tes::outte68x(g.y_margin + 2 * g.cell_h, g.x_margin + 4 * g.cell_w, "\xC9\xCD\x84\xAF" "1", 5, 0);
+    cells[i] = qw::canvas().shadow().row_bytes(3).substr(4, 5);
+  }
+  EXPECT_EQ(cells[0], "\xC9\xCD\x84\xAF" "1");
+  EXPECT_EQ(cells[1], cells[0]);
+}
 
 }  // namespace
 }  // namespace screen_test

@@ -7,6 +7,7 @@
 
 #include "framework/project/prjdlg.h"
 #include "framework/project/prjrld.h"
+#include "framework/screen/winmod.h"
 #include "window/window_state.h"
 
 namespace startup_test {
@@ -137,6 +138,33 @@ TEST_F(ProjectDialog, TheLockDisablesTheListAndRefusesTheChange) {
   tes::FrameWndProc(qw::Message{qw::frame_window(), qw::WM_COMMAND, 119, 0});
   EXPECT_EQ(next_, 2u);
   EXPECT_EQ(read_file(p1w() / "RECHNEN"), rechnen);
+}
+
+TEST_F(ProjectDialog, AfterTheListEnterConfirmsTheDialog) {
+  // Whether the list was confirmed or cancelled, OK is the default button again and has
+  // the focus: Enter ends the dialog with 1 instead of opening the list once more.
+  for (const char* list_answer : {"OK", "Cancel"}) {
+    std::string error;
+    script({
+        [&](qw::detail::ModalBase& m) { ok(m.click(3, error), error); },
+        [&](qw::detail::ModalBase& m) { ok(m.answer(list_answer, error), error); },
+        [&](qw::detail::ModalBase&) {
+          // Enter goes ahead of the tick that runs the next step.
+          std::vector<qw::Message> waiting;
+          qw::Message w;
+          while (qw::peek_message(w, true)) waiting.push_back(w);
+          qw::post_message(qw::Message{qw::child_window(), qw::WM_CHAR, 13, qw::key_lparam(0x1C, 0)});
+          for (const qw::Message& m : waiting) qw::post_message(m);
+        },
+        // Reached only when Enter opened the list again: both are cancelled.
+        [&](qw::detail::ModalBase& m) { ok(m.answer("Cancel", error), error); },
+        [&](qw::detail::ModalBase& m) { ok(m.answer("Cancel", error), error); },
+    });
+    const qw::Handle lib = tes::winmod::state().res_lib;
+    EXPECT_EQ(qw::dialog_box(lib, 113, tes::winmod::state().frame, tes::Prjdlg), 1) << list_answer;
+    EXPECT_EQ(next_, 3u) << list_answer;
+    qw::set_idle_hook({});
+  }
 }
 
 TEST_F(ProjectDialog, OkInTheListWithoutAProjectKeepsTheProject) {

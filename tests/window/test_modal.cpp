@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "modal_fixture.h"
 #include "window/qw.h"
 #include "window/window_state.h"
 
@@ -14,52 +16,20 @@ namespace {
 
 using namespace qw;
 
-std::string read_all(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using modal_test::read_all;
 
-class Modal : public ::testing::Test {
+class Modal : public modal_test::LoggedCanvas {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(set_window_config(800, 600));
-    ASSERT_EQ(canvas().set_font("t'Terminal'h24w10b"), 0);
-    log_ = (std::filesystem::temp_directory_path() / ("qw_boxlog_" + std::to_string(::getpid()) + ".log")).string();
-    std::ofstream(log_, std::ios::trunc).close();
-    std::lock_guard<std::mutex> lock(detail::state().mu);
-    detail::state().box_log_path = log_;
-  }
-  void TearDown() override {
-    {
-      std::lock_guard<std::mutex> lock(detail::state().mu);
-      detail::state().box_log_path.clear();
-    }
-    set_idle_hook({});
-    std::filesystem::remove(log_);
-    Message m;
-    while (peek_message(m, true)) {
-    }
-  }
   static void key(std::uintptr_t vk, int scan) { post_message(Message{child_window(), WM_KEYDOWN, vk, key_lparam(scan, 0)}); }
   static void chr(std::uintptr_t c, int scan) { post_message(Message{child_window(), WM_CHAR, c, key_lparam(scan, 0)}); }
-  std::string log_;
 };
 
 TEST_F(Modal, BoxRestoresPixelsAndCellsAndLogs) {
-  Canvas& cv = canvas();
-  cv.set_color(3);
-  cv.rectangle(FillMode::Fill, 0, 0, 799, 599);
-  std::vector<Pixel> before, after;
-  cv.snapshot(before);
-  const TextShadow shadow_before = cv.shadow();
+  const modal_test::Screen before(3);
   chr(13, 0x1C);
   EXPECT_EQ(message_box(child_window(), "Otvorenie Clipboardu", "CHYBA !!!", MB_OK), IDOK);
-  cv.snapshot(after);
-  EXPECT_TRUE(before == after);
-  EXPECT_EQ(cv.shadow().dump_utf8(), shadow_before.dump_utf8());
-  EXPECT_EQ(cv.color_index(), 3);
+  before.expect_restored();
+  EXPECT_EQ(canvas().color_index(), 3);
   EXPECT_EQ(read_all(log_), "box \"CHYBA !!!\" \"Otvorenie Clipboardu\" icon=none buttons=OK -> OK\n");
 }
 
@@ -135,6 +105,62 @@ TEST_F(Modal, DialogWithoutProcedureEndsOnEscape) {
   chr(27, 0x01);
   EXPECT_EQ(dialog_box(lib, 900, 0, {}), IDCANCEL);
   EXPECT_NE(read_all(log_).find("edit 1002 \"Größex\""), std::string::npos);
+}
+
+TEST_F(Modal, DialogProcedureSetsTheDefaultButtonAndTheFocus) {
+  setenv("TES_RESOURCES", WINDOW_TEST_DIR "/demo_res.txt", 1);
+  const Handle lib = load_library("tes_res.dll");
+  unsetenv("TES_RESOURCES");
+  ASSERT_NE(lib, 0);
+  // Dialog 900: static 1001, edit 1002 (the first focus), list 1003, defbutton 1, button 2.
+  // Enter presses the focused button, or the default button while the focus is elsewhere.
+  struct Case {
+    const char* name;
+    std::function<void(Dialog&)> init;
+    int result;
+  };
+  const Case cases[] = {
+      {"template", [](Dialog&) {}, IDOK},
+      {"focus_on_button_2", [](Dialog& d) { d.set_focus(2); }, IDCANCEL},
+      {"default_button_2", [](Dialog& d) { d.set_default_button(2); }, IDCANCEL},
+      {"default_and_focus_back_on_1",
+       [](Dialog& d) {
+         d.set_focus(2);
+         d.set_default_button(1);
+         d.set_focus(1);
+       },
+       IDOK},
+      // A static text takes neither role; a disabled button takes no focus.
+      {"static_is_no_default", [](Dialog& d) { d.set_default_button(1001); }, IDOK},
+      {"static_takes_no_focus",
+       [](Dialog& d) {
+         d.set_default_button(2);
+         d.set_focus(1001);
+       },
+       IDCANCEL},
+      {"disabled_takes_no_focus",
+       [](Dialog& d) {
+         d.enable_item(2, false);
+         d.set_focus(2);
+       },
+       IDOK},
+  };
+  for (const Case& c : cases) {
+    chr(13, 0x1C);
+    const int r = dialog_box(lib, 900, frame_window(), [&](Dialog& d, DialogEvent ev, int item, int notify) {
+      if (ev == DialogEvent::Init) {
+        c.init(d);
+        return true;
+      }
+      if (ev == DialogEvent::Command && notify == BN_CLICKED) {
+        d.end(item);
+        return true;
+      }
+      return false;
+    });
+    EXPECT_EQ(r, c.result) << c.name;
+  }
+  free_library(lib);
 }
 
 TEST(Resources, FreedLibraryGivesNothingAndLoadsAgain) {

@@ -202,20 +202,37 @@ TEST_F(LoadPage, ANewRowIsTypedAndTheNextEntryRowFollows) {
 TEST_F(LoadPage, ANewPositionWithDeflection) {
   // Name, N, Qy, then past Qz to My; the deflection switch and on to the end.
   script("text Last 1\nkey Enter\ntext -50\nkey Enter\ntext 5\nkey Enter\nkey Enter\ntext 5\nkey Enter\n"
-         "key Alt+E\nexpect-row 15 \"\"\nkey PgDn\nkey Enter");
+         "key Alt+E\nexpect-row 15 \"\"\nshot buttons\nkey PgDn\nkey Enter");
   EXPECT_EQ(run_load(1), 1);
   EXPECT_EQ(messages(), Msgs{});
   EXPECT_EQ(rec.LoadCountH, 1);
   EXPECT_EQ(name_h(1), "Last 1");
   EXPECT_EQ(rec.LoadSumH, (tes::LoadSums{-50, 5, 0, 5, 0}));
   EXPECT_EQ(rec.DeflectionH, 1);
-  // The buttons on row 15: delete at L + 1, insert at L + 7, the switches at L + 37, L + 50.
+  // The buttons on row 15: delete at L + 1, insert at L + 7, the switches at L + 37, L + 50,
+  // each over its caption's field; every caption ends before its button does, so a blank
+  // cell parts the texts of two buttons that meet.
   ASSERT_EQ(captured().size(), 1u);
   const std::string buttons = rt::utf8_to_cp850(captured()[0]);
-  EXPECT_EQ(buttons.substr(2, 6), rt::utf8_to_cp850("Lösche"));
-  EXPECT_EQ(buttons.substr(8, 7), rt::utf8_to_cp850("Einfüg."));
-  EXPECT_EQ(buttons.substr(38, 13), "Zusatzlast HZ");
-  EXPECT_EQ(buttons.substr(51, 25), "Verformung nachweisen (H)");
+  EXPECT_EQ(buttons.substr(2, 13), rt::utf8_to_cp850("Lösch Einfüg."));
+  EXPECT_EQ(buttons.substr(38, 38), rt::utf8_to_cp850("Zusatzl. HZ  Verformung prüfen (H)    "));
+  // On the pixels: inside each button's frame (its outer line and the two shadow lines at
+  // the right) the column next to the frame shows only the face, no stroke of the text.
+  ASSERT_EQ(shots().size(), 1u);
+  const std::vector<qw::Pixel>& px = shots()[0];
+  const qw::CellGeometry g = qw::canvas().cell_geometry();
+  const int width = qw::canvas().width();
+  struct Button {
+    int column, cells;
+  };
+  for (const Button b : {Button{3, 6}, Button{9, 7}, Button{39, 13}, Button{52, 25}}) {
+    const int x1 = g.x_margin + (b.column - 1) * g.cell_w, x2 = x1 + b.cells * g.cell_w - 1;
+    const int y1 = g.y_margin + 14 * g.cell_h, y2 = y1 + g.cell_h - 1;
+    const qw::Pixel face = px[static_cast<std::size_t>((y1 + g.cell_h / 2) * width + x2 - g.cell_w / 2)];
+    for (int y = y1 + 3; y <= y2 - 3; ++y) {
+      EXPECT_EQ(px[static_cast<std::size_t>(y * width + x2 - 3)], face) << "column " << b.column << " y " << y;
+    }
+  }
 }
 
 TEST_F(LoadPage, EntryAndForwardExitCompactLoadCaseH) {

@@ -43,8 +43,9 @@ std::string golden_data() {
   std::string text(200, ' ');
   text[80] = 'A';
   text.replace(81, 4, "S10 ");
-  const std::string captions = rt::utf8_to_cp850("LöscheEinfüg.Zusatzlast HZVerformung nachweisen (H)"
-                                                 "Verformung nachweisen (HZ)");
+  // The five captions in their fields of 6, 7, 13, 25 and 26 characters.
+  const std::string captions = rt::utf8_to_cp850("Lösch Einfüg.Zusatzl. HZ  Verformung prüfen (H)    "
+                                                 "Verformung prüfen (HZ)    ");
   EXPECT_EQ(captions.size(), 77u);
   text.replace(105, captions.size(), captions);
   d.replace(600, 200, text);
@@ -100,8 +101,8 @@ TEST_F(Record, ReadingRefreshesTheCaptionsFromTheMaskFile) {
   ASSERT_EQ(write_record("ARB1"), 0);
   tes::arb1_zlt1 = tes::Arb1Zlt1{};
   ASSERT_EQ(read_record("ARB1"), 0);
-  EXPECT_EQ(tes::arb1_zlt1.CaptionDelete.str(), rt::utf8_to_cp850("Lösche"));
-  EXPECT_EQ(tes::arb1_zlt1.CaptionDeflectionHZ.str(), "Verformung nachweisen (HZ)");
+  EXPECT_EQ(tes::arb1_zlt1.CaptionDelete.str(), rt::utf8_to_cp850("Lösch "));
+  EXPECT_EQ(tes::arb1_zlt1.CaptionDeflectionHZ.str(), "Verformung pr\x81" "fen (HZ)    ");
   EXPECT_EQ(tes::arb1_zlt1.LoadH[0][1], -12.5f);
 }
 

@@ -2,6 +2,7 @@
 // position with a key script.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,8 @@ TEST_F(Zlt1_1Run, StartedForAPositionSavesFromTheJumpPage) {
   ASSERT_EQ(after.size(), 1770u) << out();
   // The record comes back as it was, with the captions of the current mask file.
   tes::Arb1Zlt1 want = record_of(before);
-  tes::arb1_set_captions(want, {"L\x94sche", "Einf\x81g.", "Zusatzlast HZ", "Verformung nachweisen (H)",
-                                "Verformung nachweisen (HZ)"});
+  tes::arb1_set_captions(want, {"L\x94sch", "Einf\x81g.", "Zusatzl. HZ", "Verformung pr\x81" "fen (H)",
+                                "Verformung pr\x81" "fen (HZ)"});
   const auto bytes = tes::arb1_encode(want);
   const auto got = tes::arb1_encode(record_of(after));
   EXPECT_EQ(got, bytes) << out();
@@ -234,3 +235,56 @@ TEST_F(Zlt1_1Run, F11OnAPageSavesTemporarily) {
 }
 
 }  // namespace
+
+// The frame's menu worked from the keyboard on the position manager: F10 opens the first
+// popup, Left wraps round to "Hilfe"; each item shows its key right-aligned. Alt alone
+// and the underlined letters choose the about box.
+TEST_F(Zlt1_1Run, TheMenuOpensFromTheKeyboardAndShowsTheKeys) {
+  const std::string keys =
+      "key F10\nshot datei\nkey Left\nshot hilfe\nkey Esc\nkey Esc\n"
+      "key LAlt\nkey H\nkey I\nanswer OK\nkey Esc\n";
+  EXPECT_EQ(run(keys, ""), 0) << out();
+  std::vector<std::string> datei;
+  std::istringstream rows(read_file(root_ / "shots" / "datei.txt"));
+  for (std::string r; std::getline(rows, r);) datei.push_back(r);
+  const std::string hilfe = read_file(root_ / "shots" / "hilfe.txt");
+  ASSERT_GE(datei.size(), 4u) << read_file(root_ / "shots" / "datei.txt");
+  EXPECT_EQ(datei[1].substr(0, 28), "  Projekt wechseln...  F12  ");
+  EXPECT_EQ(datei[2].substr(0, 28), "  Positionen           F11  ");
+  EXPECT_EQ(datei[3].substr(0, 28), "  Beenden                   ");
+  EXPECT_NE(hilfe.find("Hilfe zum Feld    F1  "), std::string::npos) << hilfe;
+  EXPECT_NE(hilfe.find("Eingabehilfe  Strg+I  "), std::string::npos) << hilfe;
+  EXPECT_EQ(hilfe.find("\\t"), std::string::npos);
+  const std::string log = boxes();
+  EXPECT_NE(log.find("menu \"Hilfe\" -> closed\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("menu \"Hilfe\" -> 127 \"&Info über Tessaro...\"\ndialog 103"), std::string::npos) << log;
+}
+
+// The description editor's hint names what its keys do: Esc cancels the typed lines (the
+// new position is not made), Page Down goes to the end, where Enter goes on to page 1.
+TEST_F(Zlt1_1Run, TheDescriptionHintSaysWhatTheKeysDo) {
+  const std::string to_description = "key 1\nkey Enter\ntext STUETZE9\nkey Enter\nkey Enter\nshot desc\ntext Zeile eins\n";
+  EXPECT_EQ(run(to_description + "key Esc\nshot after\nkey Esc\n", ""), 0) << out();
+  std::vector<std::string> rows;
+  std::istringstream text(read_file(root_ / "shots" / "desc.txt"));
+  for (std::string r; std::getline(text, r);) rows.push_back(r);
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[22].substr(0, 62), "   Pfeiltasten: Zeile wählen, Bild ab: zum Ende, Esc: Abbruch");
+  EXPECT_NE(read_file(root_ / "shots" / "after.txt").find("Positionsverwaltung"), std::string::npos);
+  EXPECT_FALSE(fs::exists(project() / "dat0005.000"));
+  EXPECT_FALSE(fs::exists(project() / "dat0005.001"));
+
+  EXPECT_EQ(run(to_description + "key PgDn\nkey PgDn\nkey Enter\nshot page1\nkey Esc\nanswer 2\nkey Esc\n", ""), 0)
+      << out();
+  EXPECT_NE(read_file(root_ / "shots" / "page1.txt").find("Holzg\xc3\xbcte, Beiwert und Querschnitt"), std::string::npos)
+      << read_file(root_ / "shots" / "page1.txt");
+}
+
+// The copy option of the open dialog says J/N as its field and its list show them.
+TEST_F(Zlt1_1Run, TheCopyPromptUsesTheWordsOfItsField) {
+  EXPECT_EQ(run("key 2\nkey Enter\ntext STUETZE1\nkey Enter\nshot copy\nkey Esc\nkey Esc\n", ""), 0) << out();
+  const std::string copy = read_file(root_ / "shots" / "copy.txt");
+  EXPECT_NE(copy.find("Position kopieren (J/N) :        N    JA"), std::string::npos) << copy;
+  EXPECT_NE(copy.find(" NEIN "), std::string::npos) << copy;
+  EXPECT_EQ(copy.find("(0/1)"), std::string::npos);
+}
