@@ -23,10 +23,16 @@ function(tes_add_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# tes_add_fuzzer(NAME SOURCES a.cpp LIBS lib1 [CORPUS dir])
-# Built only with TES_FUZZ (clang); a CTest entry runs it for a bounded time.
+# tes_add_fuzzer(NAME SOURCES a.cpp LIBS lib1 [SEEDS KIND:WHERE:GLOB ...])
+# Built only with TES_FUZZ (clang). Only the harness links libFuzzer (-fsanitize=fuzzer);
+# the libraries it tests are built with -fsanitize=fuzzer-no-link (cmake/warnings.cmake),
+# so that the fuzzer sees their coverage. The seeds come from the demo installation that
+# the test fuzz.installation makes (see cmake/fuzz_run.sh for the SEEDS forms). A CTest
+# entry runs the target for 20 seconds; `./tes fuzz SECONDS` runs every target longer,
+# with the same seeds (from fuzz/NAME.seedspec).
+set(TES_FUZZ_HOME ${CMAKE_BINARY_DIR}/fuzz/home)
 function(tes_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS;SEEDS" ${ARGN})
   if(NOT TES_FUZZ)
     return()
   endif()
@@ -35,12 +41,12 @@ function(tes_add_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-  set(args -max_total_time=20 -rss_limit_mb=2048)
-  if(F_CORPUS)
-    list(APPEND args ${F_CORPUS})
-  endif()
-  add_test(NAME fuzz.${name} COMMAND ${name} ${args})
-  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120)
+  list(JOIN F_SEEDS "\n" _seed_lines)
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.seedspec "${_seed_lines}\n")
+  add_test(NAME fuzz.${name}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/fuzz_run.sh $<TARGET_FILE:${name}> 20
+                   ${TES_FUZZ_HOME} ${PROJECT_SOURCE_DIR} ${F_SEEDS})
+  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED fuzz_home)
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt.

@@ -86,15 +86,16 @@ double seconds_of_day() {
   return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.hundredth / 100.0;
 }
 
+std::string argument_cp1252(std::string_view argument) {
+  // Valid UTF-8 is exactly what decodes and encodes back to the same bytes: a bad or
+  // overlong sequence decodes to a replacement character and so comes back different.
+  const bool utf8 = utf8_encode(utf8_decode(argument)) == argument;
+  return utf8 ? utf8_to_cp1252(argument) : std::string(argument);
+}
+
 void set_args(int argc, char** argv) {
   std::vector<std::string> args;
-  for (int i = 0; i < argc && argv && argv[i]; ++i) {
-    // The command line is UTF-8; bytes that are not UTF-8 are taken as code page 1252
-    // already (a caller that handed the bytes through unconverted).
-    const std::string_view a(argv[i]);
-    const bool utf8 = utf8_encode(utf8_decode(a)) == a;
-    args.push_back(utf8 ? utf8_to_cp1252(a) : std::string(a));
-  }
+  for (int i = 0; i < argc && argv && argv[i]; ++i) args.push_back(argument_cp1252(argv[i]));
   State& s = state();
   std::lock_guard lock(s.m);
   s.args = std::move(args);

@@ -25,6 +25,11 @@ double seconds_of_day();
 // Command-line arguments, handed to the program as code page 1252 bytes (what the original
 // got on Windows); the program converts to code page 850 where it needs to.
 void set_args(int argc, char** argv);
+// One argument as code page 1252: an argument that is valid UTF-8 (typed in a shell) is
+// converted from UTF-8 (a character 1252 lacks becomes '?'); any other is taken as 1252
+// bytes already (a caller that handed the bytes through unconverted). set_args uses it;
+// a tool that parses its command line itself uses it for the texts it shows or looks up.
+std::string argument_cp1252(std::string_view argument);
 int arg_count();  // number of arguments after the program name
 std::string arg(int i);  // i = 0 the program name, 1.. the arguments; "" when absent
 void get_arg(int i, CharsRef out);

@@ -53,27 +53,54 @@ TEST(Runtime, SystemClockGivesAPlausibleLocalTime) {
   EXPECT_LE(t.hundredth, 99);
 }
 
-TEST(Runtime, ArgumentsArriveAsAnsiBytes) {
-  std::string prog = "/opt/bin/ZLT1_2", a1 = "M\xC3\xBCller", a2 = "/p", a3 = "\xE2\x94\x82x";
-  char* argv[] = {prog.data(), a1.data(), a2.data(), a3.data(), nullptr};
-  rt::set_args(4, argv);
-  EXPECT_EQ(rt::arg_count(), 3);
-  EXPECT_EQ(rt::arg(0), prog);
-  EXPECT_EQ(rt::arg(1), "M\xFCller");  // code page 1252
-  EXPECT_EQ(rt::arg(2), "/p");
-  EXPECT_EQ(rt::arg(3), "?x");  // no place in 1252
-  EXPECT_EQ(rt::arg(4), "");
+// What a program sees of one command-line argument (code page 1252 bytes).
+TEST(Runtime, ArgumentsAreReadAsUtf8WhenValidElseAs1252) {
+  struct Case {
+    const char* what;
+    std::string typed, seen;
+  };
+  const Case cases[] = {
+      {"ASCII: valid in both, unchanged", "STUETZE3", "STUETZE3"},
+      {"a switch", "/p", "/p"},
+      {"empty", "", ""},
+      {"UTF-8 umlaut typed in a shell", "ST\xC3\x9CTZE", "ST\xDCTZE"},
+      {"UTF-8 lower-case umlaut and sharp s", "M\xC3\xBC\xC3\x9F", "M\xFC\xDF"},
+      {"UTF-8 euro sign (0x80 in 1252)", "\xE2\x82\xAC" "5", "\x80" "5"},
+      {"UTF-8 with no place in 1252", "\xE2\x94\x82x", "?x"},
+      // Bytes that are not UTF-8 were handed through as 1252 and stay as they are.
+      {"1252 umlaut: a lone lead byte", "ST\xDCTZE", "ST\xDCTZE"},
+      {"1252 at the end: cut sequence", "M\xFC", "M\xFC"},
+      {"1252 text with a lead byte before ASCII", "\xC4nderung", "\xC4nderung"},
+      {"overlong encoding of '/' is not UTF-8", "\xC0\xAF", "\xC0\xAF"},
+      {"encoded surrogate is not UTF-8", "\xED\xA0\x80", "\xED\xA0\x80"},
+      // Valid in both readings: UTF-8 wins ("\xC3\x84" is also the 1252 text "\xC3" "\x84").
+      {"valid 1252 and valid UTF-8", "\xC3\x84RA", "\xC4RA"},
+  };
+  std::string prog = "/opt/bin/ZLT1_2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(rt::argument_cp1252(c.typed), c.seen);
+    std::string typed = c.typed;
+    char* argv[] = {prog.data(), typed.data(), nullptr};
+    rt::set_args(2, argv);
+    ASSERT_EQ(rt::arg_count(), 1);
+    EXPECT_EQ(rt::arg(0), prog);
+    EXPECT_EQ(rt::arg(1), c.seen);
+  }
+}
+
+TEST(Runtime, ArgumentsOutOfRangeAreEmptyAndFixedTextsPadded) {
+  std::string prog = "/opt/bin/ZLT1_2", a1 = "M\xC3\xBCller", a2 = "/p";
+  char* argv[] = {prog.data(), a1.data(), a2.data(), nullptr};
+  rt::set_args(3, argv);
+  EXPECT_EQ(rt::arg_count(), 2);
+  EXPECT_EQ(rt::arg(3), "");
   EXPECT_EQ(rt::arg(-1), "");
   rt::Chars<10> out("zzzzzzzzzz");
   rt::get_arg(1, out);
   EXPECT_EQ(out.str(), "M\xFCller    ");
   rt::get_arg(9, out);
   EXPECT_EQ(out.str(), std::string(10, ' '));
-  // Bytes that are not UTF-8 are taken as code page 1252 as they are.
-  std::string raw = "ST\xDCTZE";
-  char* raw_argv[] = {prog.data(), raw.data(), nullptr};
-  rt::set_args(2, raw_argv);
-  EXPECT_EQ(rt::arg(1), "ST\xDCTZE");
   rt::set_args(0, nullptr);
   EXPECT_EQ(rt::arg_count(), 0);
 }

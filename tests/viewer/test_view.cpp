@@ -396,7 +396,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViewMissing,
                          ::testing::Values(MissingCase{"/prj 'C:\\Kein Projekt' /pos POS1", "Kein Projekt"},
                                            MissingCase{"/prj 'C:\\Demo Projekt' /pos POS9", "POS9"},
                                            MissingCase{"/prj 'C:\\Demo Projekt' /pos POS2", "dat0002.003"},
-                                           MissingCase{"/nowhere/list.lst", "/nowhere/list.lst"}));
+                                           MissingCase{"/nowhere/list.lst", "/nowhere/list.lst"},
+                                           // A name typed in a shell (UTF-8) and one a program
+                                           // handed on (1252) are named alike, without mojibake.
+                                           MissingCase{"/prj 'C:\\Demo Projekt' /pos 'STÜTZE9'", "Position nicht gefunden: STÜTZE9\n"},
+                                           MissingCase{"/prj 'C:\\Demo Projekt' /pos 'ST\xDCTZE9'", "Position nicht gefunden: STÜTZE9\n"}));
 
 TEST_F(View, BadInputShownAsText) {
   put(fs::path(home_) / "drives/c/Liste/druck.lst",

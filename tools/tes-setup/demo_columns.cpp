@@ -52,10 +52,7 @@ struct DemoLink {
 };
 
 struct DemoColumn {
-  const char* name;
-  const char* desc1;  // UTF-8; installed in code page 850
-  const char* desc2;
-  std::vector<const char*> description;
+  DemoColumnText text;
   tes::Arb1Zlt1 record;
   std::vector<DemoLink> links;
 };
@@ -86,9 +83,8 @@ void load_case(tes::LoadNames& names, tes::LoadValues& values, tes::LoadSums& su
 
 // Softwood grade 5 (S 13), the column 3.0 m long with buckling lengths of 3.0 m about
 // both axes; a rectangle b x h (cm, 0 = searched) with the rows of load case H.
-DemoColumn softwood_column(const char* name, const char* desc1, const char* desc2,
-                           std::vector<const char*> description, float b, float h, const std::vector<Row>& rows) {
-  DemoColumn c{name, desc1, desc2, std::move(description), {}, {}};
+DemoColumn softwood_column(const DemoColumnText& text, float b, float h, const std::vector<Row>& rows) {
+  DemoColumn c{text, {}, {}};
   tes::Arb1Zlt1& r = c.record;
   tes::arb1_defaults(r);
   r.GradeNumber = 5;
@@ -105,38 +101,21 @@ DemoColumn softwood_column(const char* name, const char* desc1, const char* desc
 
 std::vector<DemoColumn> demo_columns_table() {
   std::vector<DemoColumn> out;
-  const char* const kCheck = "Holzstütze einteilig, Nachweis";
-  out.push_back(softwood_column("STUETZE1", "Rechteck 12/20 cm, mittiger Druck", kCheck,
-                                {"Stütze mit gegebenem Querschnitt 12/20 cm aus Nadelholz S 13,",
-                                 "Länge 3,00 m, beidseitig gelenkig gelagert (Knicklängen 3,00 m),",
-                                 "mittige Druckkraft 100 kN."},
-                                12, 20, {{"Auflast Decke", {-100, 0, 0, 0, 0}}}));
+  const std::vector<DemoColumnText>& texts = demo_column_texts();
+  out.push_back(softwood_column(texts[0], 12, 20, {{"Auflast Decke", {-100, 0, 0, 0, 0}}}));
 
-  DemoColumn c2 = softwood_column("STUETZE2", "Rechteck 12/20 cm, Druck und Biegung", kCheck,
-                                  {"Stütze mit gegebenem Querschnitt 12/20 cm aus Nadelholz S 13,",
-                                   "Länge 3,00 m, Druckkraft 50 kN mit Querkraft 5 kN und Moment",
-                                   "5 kNm um die y-Achse; Kipplänge 3,00 m, Durchbiegung nachgewiesen."},
-                                  12, 20, {{"Auflast und Wind", {-50, 5, 0, 5, 0}}});
+  DemoColumn c2 = softwood_column(texts[1], 12, 20, {{"Auflast und Wind", {-50, 5, 0, 5, 0}}});
   c2.record.BucklingLengthZ2 = 3.0f;
   c2.record.DeflectionH = 1;
   c2.record.LoadShapeY1 = 2;
   c2.record.SupportCaseY = 2;
   out.push_back(std::move(c2));
 
-  out.push_back(softwood_column("STUETZE3", "Querschnitt gesucht, mittiger Druck", "Holzstütze einteilig, Bemessung",
-                                {"Stütze aus Nadelholz S 13 ohne Abmessungen: der kleinste ausreichende",
-                                 "Rechteckquerschnitt wird gesucht. Länge 3,00 m, Knicklängen 3,00 m,",
-                                 "mittige Druckkraft 100 kN."},
-                                0, 0, {{"Auflast Decke", {-100, 0, 0, 0, 0}}}));
+  out.push_back(softwood_column(texts[2], 0, 0, {{"Auflast Decke", {-100, 0, 0, 0, 0}}}));
 
   // The circle takes its axial force from STUETZE1 as a stored value (table 1, row 1,
   // component 1), so it is stored as 0 and left out of the sums.
-  DemoColumn c4 = softwood_column("STUETZE4", "Rundholz d = 20 cm, Auflast aus STUETZE1", kCheck,
-                                  {"Rundholzstütze d = 20 cm aus Nadelholz S 13, Länge 2,90 m,",
-                                   "Knicklängen 2,90 m um beide Achsen. Die Auflast ist aus den",
-                                   "Ergebnissen der Position STUETZE1 übernommen (gespeicherter Wert);",
-                                   "im Lastfall HZ wirkt zusätzlich Wind."},
-                                  0, 0,
+  DemoColumn c4 = softwood_column(texts[3], 0, 0,
                                   {{"Auflast aus STUETZE1", {0, 0, 0, 0, 0}, {true, false, false, false, false}},
                                    {"Eigengewicht", {-1.5f, 0, 0, 0, 0}}});
   c4.links = {{1, 1, 1, -1, 1, 1, 1, 1.0, 100.0, "STUETZE1"}};
@@ -269,17 +248,17 @@ void demo_columns(Installer& in) {
   // failure stops at the position it meets.
   bool entered = false;
   for (const DemoColumn& c : demo_columns_table()) {
-    if (in_plan(plan, c.name)) continue;
+    if (in_plan(plan, c.text.name)) continue;
     tes::NewPosition p;
-    p.name = c.name;
+    p.name = c.text.name;
     p.code = "F.086";
-    p.desc1 = rt::utf8_to_cp850(c.desc1);
-    p.desc2 = rt::utf8_to_cp850(c.desc2);
-    for (const char* line : c.description) p.description.push_back(rt::utf8_to_cp850(line));
+    p.desc1 = rt::utf8_to_cp850(c.text.desc1);
+    p.desc2 = rt::utf8_to_cp850(c.text.desc2);
+    for (const char* line : c.text.description) p.description.push_back(rt::utf8_to_cp850(line));
     // Stored: the input (data file 1) and the link file (data file 16).
     p.flags = "10000000000000010000";
 
-    const std::string failure = std::string("cannot enter the demo position ") + c.name;
+    const std::string failure = std::string("cannot enter the demo position ") + c.text.name;
     std::string next_plan, desc, record, links;
     const std::int32_t pos = write_bytes(work / "PLANN", plan) ? tes::Install_position(work.string(), p, pages) : 0;
     if (pos == 0 || !read_bytes(work / "PLANN", next_plan) || !read_bytes(work / data_file_name(pos, 0), desc)) {

@@ -11,6 +11,7 @@
 #include "font_source.h"
 #include "help_source.h"
 #include "installer.h"
+#include "launcher.h"
 #include "project_steps.h"
 #include "rt/codepage.h"
 #include "sys/paths.h"
@@ -138,6 +139,7 @@ const std::vector<Step>& steps() {
       {"batch file", false, batch_file},
       {"window resources", false, window_resources},
       {"project catalogue", false, project_catalogue},
+      {"launcher", false, launcher},
       {"demo project W1", true, demo_project},
       {"demo project files", true, demo_project_files},
       {"demo columns", true, demo_columns},

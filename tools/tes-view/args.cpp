@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "rt/codepage.h"
+#include "rt/runtime.h"
 #include "view.h"
 
 namespace view {
@@ -37,9 +38,11 @@ bool parse_args(const std::vector<std::string>& argv, Args& out, std::string& er
       error = "Schalter " + current + " ohne Wert";
       return false;
     }
-    if (current == "/s") out.short_name = rt::cp1252_to_cp850(value);
-    if (current == "/prj") out.folder = rt::cp1252_to_cp850(value), have_prj = true;
-    if (current == "/pos") out.name = rt::cp1252_to_cp850(value), have_pos = true;
+    // Names as the user typed them (UTF-8) or as a program handed them on (1252).
+    const std::string name = rt::cp1252_to_cp850(rt::argument_cp1252(value));
+    if (current == "/s") out.short_name = name;
+    if (current == "/prj") out.folder = name, have_prj = true;
+    if (current == "/pos") out.name = name, have_pos = true;
     if (current == "--out") out.out_dir = value;
     return true;
   };

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "demo_columns.h"
 #include "example_columns.h"
 #include "framework/project/loadbind.h"
 #include "incl/LoadBind.h"
 #include "incl/column_result.h"
+#include "rt/codepage.h"
 #include "rt/units.h"
 #include "sadrik/sadrik.h"
 #include "timber/common/arb1_record.h"
@@ -202,6 +205,38 @@ TEST_F(DemoPositions, DescriptionsAreTwentyFiveLinesInCodePage850) {
   }
   // "Rundholzstütze" with the u umlaut as byte 0x81.
   EXPECT_EQ(slurp(project() / data_file(4, 0)).substr(0, 14), "Rundholzst\x81tze");
+}
+
+// Every text of a demo column fits its field and is installed whole: the plan record's two
+// texts (50 characters) and each description line (66), in code page 850.
+TEST_F(DemoPositions, DemoTextsFitTheirFields) {
+  const auto padded = [](std::string s, std::size_t n) {
+    s.resize(std::max(s.size(), n), ' ');
+    return s;
+  };
+  const std::vector<setup::DemoColumnText>& texts = setup::demo_column_texts();
+  ASSERT_EQ(texts.size(), 4u);
+  const std::string plan = slurp(project() / "PLANN");
+  ASSERT_GE(plan.size(), 4u * 400u);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const setup::DemoColumnText& t = texts[i];
+    SCOPED_TRACE(t.name);
+    EXPECT_STREQ(t.name, kNames[i]);
+    const std::string rec = plan.substr(i * 400, 400);
+    const std::string desc1 = rt::utf8_to_cp850(t.desc1), desc2 = rt::utf8_to_cp850(t.desc2);
+    EXPECT_LE(desc1.size(), 50u) << t.desc1;
+    EXPECT_LE(desc2.size(), 50u) << t.desc2;
+    EXPECT_EQ(rec.substr(295, 50), padded(desc1, 50));
+    EXPECT_EQ(rec.substr(245, 50), padded(desc2, 50));
+    ASSERT_LE(t.description.size(), 25u);
+    const std::string d = slurp(project() / data_file(static_cast<int>(i) + 1, 0));
+    ASSERT_EQ(d.size(), 25u * 68u);
+    for (std::size_t l = 0; l < t.description.size(); ++l) {
+      const std::string line = rt::utf8_to_cp850(t.description[l]);
+      EXPECT_LE(line.size(), 66u) << "line " << l + 1 << ": " << t.description[l];
+      EXPECT_EQ(d.substr(l * 68, 66), padded(line, 66)) << "line " << l + 1;
+    }
+  }
 }
 
 TEST_F(DemoPositions, InputRecordsReadBackAsIntended) {
