@@ -53,11 +53,16 @@ int write_all(int fd, std::string_view bytes) {
   return 0;
 }
 
-mode_t new_file_mode() {
+// The process's file-creation mask, read once while the process starts (before any
+// thread runs): reading it means setting it, and a mask set to 0 for a moment would give
+// files another thread creates then the wrong permissions.
+const mode_t g_umask = [] {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
+  return mask;
+}();
+
+mode_t new_file_mode() { return static_cast<mode_t>(0666 & ~g_umask); }
 
 // Flushes, gives the permissions and renames the temporary file over the target.
 int finish_replace(int fd, const std::string& temp, const std::string& target, mode_t mode) {
