@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "sys/paths.h"
@@ -229,6 +230,40 @@ std::string user_name() {
     if (const char* u = std::getenv(var); u != nullptr && *u != '\0') return u;
   }
   return {};
+}
+
+std::string host_name() {
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) != 0) return {};
+  return host;
+}
+
+bool process_start_time(long pid, unsigned long long& start) {
+  if (pid <= 0) return false;
+  // /proc/PID/stat: "pid (name) state ..."; the name may hold blanks and parentheses, so
+  // the fields are counted from the last ')'. The state is field 3, the start time field 22.
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!in || !std::getline(in, line)) return false;
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return false;
+  std::istringstream fields(line.substr(close + 1));
+  std::string state;
+  fields >> state;
+  if (!fields || state == "Z" || state == "X" || state == "x") return false;
+  std::string skip;
+  for (int field = 4; field < 22; ++field) fields >> skip;
+  unsigned long long ticks = 0;
+  if (!(fields >> ticks)) return false;
+  start = ticks;
+  return true;
+}
+
+ProcessId this_process() {
+  ProcessId me;
+  me.pid = static_cast<long>(::getpid());
+  if (!process_start_time(me.pid, me.start)) me.start = 0;
+  return me;
 }
 
 }  // namespace sys

@@ -54,4 +54,20 @@ void set_spawn_recorder(SpawnRecorder recorder);  // an empty function ends the 
 // The user's login name; the environment variable TES_USER overrides it (tests).
 std::string user_name();
 
+// Process identity on this machine, for records that must tell whether the program that
+// wrote them still runs. A process is named by its id and its start time (clock ticks
+// since the machine started, as the kernel's process table gives it): an id that a later
+// process uses again comes with another start time.
+struct ProcessId {
+  long pid = 0;
+  unsigned long long start = 0;
+};
+// This machine's name ("" when the system does not tell it).
+std::string host_name();
+// The running process.
+ProcessId this_process();
+// The start time of process `pid`; false when no such process runs (an ended process
+// that its parent has not yet collected counts as ended).
+bool process_start_time(long pid, unsigned long long& start);
+
 }  // namespace sys
