@@ -71,8 +71,8 @@ std::int32_t Lock_current_position(std::int32_t pos, std::string* why) {
   };
   const std::string where = " im Projekt " + folder;
   if (ostrel::Is_Projekt_Schreibgeschuzt(folder + "PLANN" + '\0') != 0)
-    return say(kLockWriteProtected, "Das Projekt " + folder + " ist schreibgesch\x81tzt: die Position " +
-                                        std::to_string(pos) + " kann nicht berechnet werden.");
+    return say(kLockWriteProtected,
+               write_protected_text(folder, "die Position " + std::to_string(pos) + " kann nicht berechnet werden"));
   rt::Chars<50> user;
   ostrel::get_name(user);
   const ostrel::TakeResult r = ostrel::take_position_lock(pos, user.view(), folder);
@@ -122,6 +122,10 @@ void release_position_lock() {
 }
 
 bool position_lock_held() { return g_held != 0; }
+
+std::string write_protected_text(std::string_view folder, std::string_view consequence) {
+  return "Das Projekt " + std::string(folder) + " ist schreibgesch\x81tzt: " + std::string(consequence) + ".";
+}
 
 void position_end_chained() { g_chained = 1; }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tes {
 
@@ -31,6 +32,9 @@ bool keep_position_lock();
 // Releases a remembered lock now, kept or not (a failed start of the next program).
 void release_position_lock();
 bool position_lock_held();
+
+// The message that the project `folder` cannot be written, with what that means here.
+std::string write_protected_text(std::string_view folder, std::string_view consequence);
 
 // The next program was started by the chaining: an end from now on only releases the
 // lock and starts nothing.

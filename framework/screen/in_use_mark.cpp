@@ -7,7 +7,9 @@
 
 #include "framework/project/pfadx.h"
 #include "framework/project/plan.h"
+#include "framework/project/position_lock.h"
 #include "framework/screen/manager.h"
+#include "framework/screen/position_dialogs.h"
 #include "incl/compos.h"
 #include "incl/tes_mqw.h"
 #include "ostrel/boxes.h"
@@ -25,6 +27,12 @@ constexpr std::size_t kUserAt = 95, kUserLen = 50;
 }  // namespace
 
 void mark_position_in_use() {
+  // A project that cannot be written cannot hold the mark.
+  if (project_write_protected("plann")) {
+    ostrel::box("Bemerkung", write_protected_text(path_text(2), "die Position kann nicht gespeichert werden"),
+                ostrel::BoxIcon::Warning);
+    return;
+  }
   rt::Chars<50> user;
   ostrel::get_name(user.ref());
   std::string record = plan_buffer_record(compos.pos_number);

@@ -45,10 +45,13 @@ void modify_date(std::string_view path, rt::CharsRef date) {
 std::int32_t Is_Projekt_Schreibgeschuzt(std::string_view path) {
   const sys::HostPath h = sys::host_path(c_text(path));
   if (!h.ok()) return 1;
-  if (sys::file_exists(h.path) || sys::folder_exists(h.path)) return sys::write_protected(h.path) ? 1 : 0;
+  // A project's files are replaced through a temporary file beside them: a folder that
+  // cannot be written protects every file in it.
   const std::size_t slash = h.path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : h.path.substr(0, slash);
-  return sys::write_protected(folder) ? 1 : 0;
+  if (sys::write_protected(folder)) return 1;
+  if (sys::file_exists(h.path) || sys::folder_exists(h.path)) return sys::write_protected(h.path) ? 1 : 0;
+  return 0;
 }
 
 void RW_Page_dbs(std::int32_t mode, std::int32_t& v1, std::int32_t& v2) {

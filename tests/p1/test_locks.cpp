@@ -376,4 +376,20 @@ TEST_F(Locks, AnInUseMarkOfAProgramThatEndedIsTakenOver) {
   unsetenv("TES_USER");
 }
 
+// A calculation in a project that cannot be written: it says so, leaves no lock and hands
+// back to the batch program.
+TEST_F(Locks, ACalculationInAReadOnlyProjectSaysSo) {
+  fs::permissions(project(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(p1test::run(env("user-a"), "calc plsir"), 1);
+  fs::permissions(project(), fs::perms::owner_all);
+  const std::string log = read_file(home_ / "ostrel-user-a.log");
+  EXPECT_NE(log.find("Das Projekt C:\\TESSARO\\W1\\D1\\ ist schreibgesch\x81tzt: die Position 27 kann nicht "
+                     "berechnet werden."),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("anderen Benutzer"), std::string::npos) << log;
+  EXPECT_EQ(read_file(home_ / "spawn-user-a.log"), "STAPEL\n");
+  EXPECT_FALSE(fs::exists(project() / "LOCKS"));
+}
+
 }  // namespace

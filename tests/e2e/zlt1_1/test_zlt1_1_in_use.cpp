@@ -1,6 +1,7 @@
 // Two users edit one position with ZLT1_1, each a process of its own on a demo
 // installation: the in-use mark of a program that runs holds the position for its user,
-// the mark of a program that was killed is taken over.
+// the mark of a program that was killed is taken over. A project that cannot be written
+// says so.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -104,6 +105,41 @@ TEST_F(Zlt1_1InUse, AMarkOfARunningProgramHoldsTheMarkOfAKilledOneIsTakenOver) {
   EXPECT_EQ(taken.find(held), std::string::npos) << taken;
   EXPECT_EQ(marked()[0], '\0');
   EXPECT_FALSE(fs::exists(companion()));
+}
+
+// The project folder cannot be written: the manager says so for every chosen action, the
+// start for a position says so instead of marking it, and no file of the project changes.
+TEST_F(Zlt1_1InUse, AReadOnlyProjectSaysSoAndChangesNothing) {
+  const std::string plann = read_file(project() / "PLANN");
+  fs::permissions(project(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const std::string says = "Das Projekt C:\\\\TESSARO\\\\W1\\\\D1\\\\ ist schreibgesch\xC3\xBCtzt: ";
+  struct Case {
+    const char* script;
+    const char* args;
+    int boxes;
+    const char* consequence;
+  } cases[] = {
+      {"key Enter\nanswer OK\ntext 2\nkey Enter\nanswer OK\nkey Esc\n", "", 2,
+       "Positionen k\xC3\xB6nnen darin nicht angelegt, ge\xC3\xA4ndert oder berechnet werden."},
+      {"answer OK\n", "STUETZE1", 1, "die Position kann nicht gespeichert werden."},
+  };
+  for (const Case& c : cases) {
+    std::error_code ec;
+    fs::remove(root_ / "shots" / "boxes.log", ec);
+    EXPECT_EQ(start(script_variable(c.script), "timeout -s KILL 60 " + quoted(program_.string()) + " " + c.args), 0)
+        << read_file(root_ / "out.txt");
+    const std::string log = shown();
+    int count = 0;
+    for (std::size_t at = log.find(says + c.consequence); at != std::string::npos;
+         at = log.find(says + c.consequence, at + 1))
+      ++count;
+    EXPECT_EQ(count, c.boxes) << log;
+    EXPECT_EQ(log.find("beep"), std::string::npos) << log;
+    EXPECT_EQ(read_file(project() / "PLANN"), plann) << c.args;
+    EXPECT_FALSE(fs::exists(project() / "LOCKS")) << c.args;
+  }
+  fs::permissions(project(), fs::perms::owner_all);
 }
 
 }  // namespace
