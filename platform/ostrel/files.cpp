@@ -3,12 +3,13 @@
 #include "ostrel/files.h"
 
 #include <cstdio>
-#include <fstream>
 #include <locale>
+#include <sstream>
 #include <string>
 
 #include "ostrel/text.h"
 #include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace ostrel {
@@ -58,7 +59,8 @@ void RW_Page_dbs(std::int32_t mode, std::int32_t& v1, std::int32_t& v2) {
   const std::string file = (sys::tessaro_home() / "page_dbs.txt").string();
   if (mode == 1) {
     long a = 0, b = 0;
-    std::ifstream in(file);
+    std::string text;
+    std::istringstream in(sys::read_file(file, text) == 0 ? text : std::string());
     if (in >> a >> b) {
       v1 = static_cast<std::int32_t>(a);
       v2 = static_cast<std::int32_t>(b);
