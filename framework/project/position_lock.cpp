@@ -2,6 +2,7 @@
 #include "framework/project/position_lock.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -18,10 +19,9 @@ namespace tes {
 
 namespace {
 
-// Fixed at lock time, so that the release needs no allocation and no formatting. The
-// record's path is copied into storage of its own size, whatever its length.
-std::string g_path_store;
-const char* volatile g_path = nullptr;
+// Fixed at lock time, so that the release at the end needs no allocation and no
+// formatting; the record's path is kept whatever its length.
+std::string g_path;
 std::string g_user;
 std::string g_folder;
 std::int32_t g_pos = 0;
@@ -30,14 +30,25 @@ volatile std::sig_atomic_t g_keep = 0;
 volatile std::sig_atomic_t g_chained = 0;
 bool g_hook = false;
 
-void release_now() {
-  ostrel::release_lock_record(g_path, g_user.data(), g_user.size());
-  g_held = 0;
+std::string release_failed_text(std::int32_t pos, const std::string& folder, int error) {
+  return "Die Sperre der Position " + std::to_string(pos) + " kann nicht aufgehoben werden: " +
+         ostrel::lock_record_file(pos, folder) + " (" + ostrel::system_reason(error) + ").";
+}
+
+// Releases the remembered lock; 0 or the system's reason (the lock is then still held).
+int release_now() {
+  const int rc = ostrel::release_lock_record(g_path, g_user);
+  if (rc == 0) g_held = 0;
+  return rc;
 }
 
 void at_end() {
   if (g_held == 0 || g_keep != 0) return;
-  release_now();
+  // The program ends whatever happens here: a record that stays names a program that has
+  // ended, and the next user takes it over.
+  if (const int rc = release_now(); rc != 0)
+    std::fprintf(stderr, "%s\n", release_failed_text(g_pos, g_folder, rc).c_str());
+  g_held = 0;
   // The batch goes on with its next position.
   if (g_chained == 0) {
     g_chained = 1;
@@ -47,12 +58,10 @@ void at_end() {
 
 void remember(std::int32_t pos, const std::string& folder, const std::string& user) {
   g_held = 0;
-  g_path = nullptr;
-  g_path_store = ostrel::lock_record_path(pos, folder);
+  g_path = ostrel::lock_record_path(pos, folder);
   g_user = user;
   g_folder = folder;
   g_pos = pos;
-  g_path = g_path_store.c_str();
   g_keep = 0;
   g_held = 1;
   if (!g_hook) {
@@ -86,10 +95,12 @@ std::int32_t Lock_current_position(std::int32_t pos, std::string* why) {
     case ostrel::TakeResult::Other:
       return say(1, ostrel::position_held_text(r.holder));
     case ostrel::TakeResult::Unreadable:
-      return say(kLockUnreadable, "Die Sperre der Position " + std::to_string(pos) + where + " ist nicht lesbar.");
+      return say(kLockUnreadable, "Die Sperre der Position " + std::to_string(pos) + where + " ist nicht lesbar: " +
+                                      r.file + " (" +
+                                      (r.error != 0 ? ostrel::system_reason(r.error) : "kein g\x81ltiger Inhalt") +
+                                      ").");
     case ostrel::TakeResult::Failed:
-      return say(kLockFailed, "Die Sperre der Position " + std::to_string(pos) + " kann nicht angelegt werden: " +
-                                  r.file + " (" + ostrel::system_reason(r.error) + ").");
+      return say(kLockFailed, ostrel::take_failed_text(pos, r));
   }
   remember(pos, folder, user.trimmed());
   return 0;
@@ -97,10 +108,14 @@ std::int32_t Lock_current_position(std::int32_t pos, std::string* why) {
 
 void Unlock_current_position(std::int32_t pos) {
   const std::string folder = path_text(2);
-  ostrel::UnLockPosition(pos, folder);
+  if (const int rc = ostrel::unlock_position(pos, folder); rc != 0) {
+    // The lock stays remembered: the end of the program tries again.
+    ostrel::box("Fehler", release_failed_text(pos, folder, rc), ostrel::BoxIcon::Error);
+    return;
+  }
   // Only the lock this program holds is forgotten; the hand-over file of another position
   // (a chain to a linked position) leaves it in place.
-  if (g_held != 0 && ostrel::lock_record_path(pos, folder) == g_path_store) g_held = 0;
+  if (g_held != 0 && pos == g_pos && folder == g_folder) g_held = 0;
 }
 
 bool keep_position_lock() {
@@ -118,7 +133,8 @@ bool keep_position_lock() {
 
 void release_position_lock() {
   if (g_held == 0) return;
-  release_now();
+  if (const int rc = release_now(); rc != 0)
+    ostrel::box("Fehler", release_failed_text(g_pos, g_folder, rc), ostrel::BoxIcon::Error);
 }
 
 bool position_lock_held() { return g_held != 0; }

@@ -2,19 +2,20 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
+
+#include "sys/io.h"
 
 namespace ostrel {
 
 AdvisoryLock::AdvisoryLock(const std::string& lock_file) {
-  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  fd_ = sys::io::open(lock_file, O_RDWR | O_CREAT, 0666);
   wait_for_lock();
 }
 
 AdvisoryLock::AdvisoryLock(const std::string& folder, OnFolder) {
-  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fd_ = sys::io::open(folder, O_RDONLY | O_DIRECTORY);
   wait_for_lock();
 }
 
@@ -23,20 +24,17 @@ void AdvisoryLock::wait_for_lock() {
     error_ = errno;
     return;
   }
-  while (::flock(fd_, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      error_ = errno;
-      ::close(fd_);
-      fd_ = -1;
-      return;
-    }
+  if (sys::io::flock(fd_, LOCK_EX) != 0) {
+    error_ = errno;
+    sys::io::close(fd_);
+    fd_ = -1;
   }
 }
 
 AdvisoryLock::~AdvisoryLock() {
   if (fd_ >= 0) {
-    ::flock(fd_, LOCK_UN);
-    ::close(fd_);
+    sys::io::flock(fd_, LOCK_UN);
+    sys::io::close(fd_);
   }
 }
 

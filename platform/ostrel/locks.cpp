@@ -1,11 +1,10 @@
-// Lock records: a new record is made by hard-linking a finished temporary file to the record
-// name, which fails when the name exists, so two processes can never both make a record; a
-// record that changes hands (a stale one taken over, a kept one marked) is replaced by a
-// rename under the folder's advisory lock.
+// Lock records: every record is written whole under a private name and renamed to its
+// name, under the advisory lock of its folder LOCKS, which the test for an existing record
+// and the rename share: two programs can never both make or take a record, and nobody ever
+// sees a half-written one. Every file call goes through the system's file seam.
 #include "ostrel/locks.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +18,7 @@
 #include "ostrel/text.h"
 #include "ostrel/user.h"
 #include "rt/runtime.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 #include "sys/process.h"
 
@@ -42,24 +42,30 @@ std::string logical_locks_folder(std::string_view folder) {
   return f + "LOCKS";
 }
 
-std::string locks_folder(std::string_view folder) {
+// The host path of the folder LOCKS; "" with `error` set when there is none.
+std::string locks_folder(std::string_view folder, int* error = nullptr) {
   const std::string logical = logical_locks_folder(folder);
-  return logical.empty() ? logical : sys::host_path(logical).path;
+  if (logical.empty()) {
+    if (error != nullptr) *error = ENOENT;
+    return logical;
+  }
+  const sys::HostPath h = sys::host_path(logical);
+  if (!h.ok() && error != nullptr) *error = h.status == sys::PATH_NOT_READY ? ENXIO : EINVAL;
+  return h.path;
 }
 
-// Reads the first bytes of a record with async-signal-safe calls only. -1 when it cannot be
-// opened (errno tells why), else the number of bytes read.
-long read_head(const char* path, char* buf, std::size_t size) noexcept {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+// Reads the first bytes of a record; -1 when it cannot be opened or read (errno tells
+// why), else the number of bytes read. Allocates nothing.
+long read_head(const std::string& path, char* buf, std::size_t size) noexcept {
+  const int fd = sys::io::open(path, O_RDONLY);
   if (fd < 0) return -1;
   std::size_t got = 0;
-  while (got < size) {
-    const ssize_t n = ::read(fd, buf + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
+  const int rc = sys::io::read_full(fd, buf, size, got);
+  sys::io::close(fd);
+  if (rc != 0) {
+    errno = rc;
+    return -1;
   }
-  ::close(fd);
   return static_cast<long>(got);
 }
 
@@ -67,14 +73,16 @@ long read_head(const char* path, char* buf, std::size_t size) noexcept {
 struct Found {
   enum Kind { None, Unreadable, Read } kind = None;
   Holder holder;
+  int error = 0;  // why an unreadable record could not be read (0: its contents)
 };
 
 Found read_record(const std::string& path) {
   Found f;
   char buf[kRecordMax];
-  const long n = read_head(path.c_str(), buf, sizeof buf);
+  const long n = read_head(path, buf, sizeof buf);
   if (n < 0) {
     f.kind = errno == ENOENT ? Found::None : Found::Unreadable;
+    f.error = f.kind == Found::Unreadable ? errno : 0;
     return f;
   }
   f.kind = parse_holder(std::string_view(buf, static_cast<std::size_t>(n)), f.holder) ? Found::Read
@@ -85,34 +93,22 @@ Found read_record(const std::string& path) {
 // Writes `text` completely into a new file `tmp` and flushes it; 0 or the system's reason,
 // with the file removed again.
 int write_whole(const std::string& tmp, const std::string& text) {
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = sys::io::open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) return errno;
-  int rc = 0;
-  std::size_t done = 0;
-  while (rc == 0 && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      rc = n < 0 ? errno : EIO;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (rc == 0 && ::fsync(fd) != 0) rc = errno;
-  if (::close(fd) != 0 && rc == 0) rc = errno;
-  if (rc != 0) ::unlink(tmp.c_str());
+  int rc = sys::io::write_all(fd, text);
+  if (rc == 0 && sys::io::fsync(fd) != 0) rc = errno;
+  if (sys::io::close(fd) != 0 && rc == 0) rc = errno;
+  if (rc != 0) sys::io::unlink(tmp);
   return rc;
 }
 
 // One folder LOCKS, held under its advisory lock while a record in it is read and changed.
 class LocksFolder {
  public:
-  explicit LocksFolder(std::string_view folder) : logical_(logical_locks_folder(folder)), host_(locks_folder(folder)) {
-    if (host_.empty()) {
-      error_ = logical_.empty() ? ENOENT : ENAMETOOLONG;
-      return;
-    }
-    if (::mkdir(host_.c_str(), 0777) != 0 && errno != EEXIST) {
+  explicit LocksFolder(std::string_view folder) : logical_(logical_locks_folder(folder)) {
+    host_ = locks_folder(folder, &error_);
+    if (host_.empty()) return;
+    if (sys::io::mkdir(host_, 0777) != 0 && errno != EEXIST) {
       error_ = errno;
       return;
     }
@@ -123,21 +119,20 @@ class LocksFolder {
   std::string host(const std::string& name) const { return host_ + "/" + name; }
   std::string logical(const std::string& name) const { return logical_ + "\\" + name; }
 
-  // Makes the record `name` when it does not exist; 0, EEXIST, or the system's reason.
-  int make(const std::string& name, const std::string& text) const {
-    const std::string tmp = temp_name(name);
-    if (const int rc = write_whole(tmp, text); rc != 0) return rc;
-    const int rc = ::link(tmp.c_str(), host(name).c_str()) == 0 ? 0 : errno;
-    ::unlink(tmp.c_str());
-    return rc;
+  // Puts `text` in place of the record `name`, whatever it holds; 0 or the system's reason,
+  // with the record as it was.
+  // Puts this process's record for `user` in place of the record `name`.
+  int put_holder(const std::string& name, const std::string& user, bool kept = false) const {
+    std::string text;
+    if (const int rc = holder_text(user, text, kept); rc != 0) return rc;
+    return put(name, text);
   }
-  // Puts `text` in place of the record `name`, whatever it holds; 0 or the system's reason.
-  int replace(const std::string& name, const std::string& text) const {
+  int put(const std::string& name, const std::string& text) const {
     const std::string tmp = temp_name(name);
     if (const int rc = write_whole(tmp, text); rc != 0) return rc;
-    if (::rename(tmp.c_str(), host(name).c_str()) != 0) {
+    if (sys::io::rename(tmp, host(name)) != 0) {
       const int rc = errno;
-      ::unlink(tmp.c_str());
+      sys::io::unlink(tmp);
       return rc;
     }
     return 0;
@@ -174,20 +169,17 @@ bool stale(const Holder& h) { return judge_holder(h, sys::host_name(), sys::proc
 // program is gone.
 TakeResult take_record(const LocksFolder& dir, const std::string& name, const std::string& me) {
   if (dir.error() != 0) return failed(dir.logical(name), dir.error());
-  const std::string text = holder_text(me);
-  for (;;) {
-    const Found f = read_record(dir.host(name));
-    if (f.kind == Found::Unreadable) return with_kind(TakeResult::Unreadable);
-    if (f.kind == Found::None) {
-      const int rc = dir.make(name, text);
-      if (rc == EEXIST) continue;  // made meanwhile by a program outside this folder's lock
-      return rc == 0 ? with_kind(TakeResult::Made) : failed(dir.logical(name), rc);
-    }
-    const bool mine = !me.empty() && f.holder.user == me;
-    if (!mine && !stale(f.holder)) return with_kind(TakeResult::Other, f.holder);
-    if (const int rc = dir.replace(name, text); rc != 0) return failed(dir.logical(name), rc);
-    return with_kind(mine ? TakeResult::Mine : TakeResult::TakenOver, f.holder);
+  const Found f = read_record(dir.host(name));
+  if (f.kind == Found::Unreadable) {
+    TakeResult r = failed(dir.logical(name), f.error);
+    r.kind = TakeResult::Unreadable;
+    return r;
   }
+  const bool mine = f.kind == Found::Read && !me.empty() && f.holder.user == me;
+  if (f.kind == Found::Read && !mine && !stale(f.holder)) return with_kind(TakeResult::Other, f.holder);
+  if (const int rc = dir.put_holder(name, me); rc != 0) return failed(dir.logical(name), rc);
+  if (f.kind == Found::None) return with_kind(TakeResult::Made);
+  return with_kind(mine ? TakeResult::Mine : TakeResult::TakenOver, f.holder);
 }
 
 std::string in_use_name(std::int32_t pos) { return record_name(pos) + ".use"; }
@@ -222,23 +214,26 @@ bool parse_holder(std::string_view text, Holder& out) {
   return true;
 }
 
-std::string holder_text(std::string_view user, bool kept) {
-  const sys::ProcessId me = sys::this_process();
+int holder_text(std::string_view user, std::string& out, bool kept) {
+  sys::ProcessId me;
+  if (const int rc = sys::this_process(me); rc != 0) return rc;
   const rt::DateTime t = rt::now();
   char when[64];
   std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                 t.second);
-  std::string text = std::string(user) + "\n" + sys::host_name() + "\n" + std::to_string(me.pid) + "\n" + when + "\n" +
-                     std::to_string(me.start) + "\n";
-  if (kept) text += "kept\n";
-  return text;
+  out = std::string(user) + "\n" + sys::host_name() + "\n" + std::to_string(me.pid) + "\n" + when + "\n" +
+        std::to_string(me.start) + "\n";
+  if (kept) out += "kept\n";
+  return 0;
 }
 
 Liveness judge_holder(const Holder& h, std::string_view this_host, StartTimeOf start_time_of) {
   if (h.kept) return Liveness::Kept;
   if (!h.identified || h.host.empty() || h.host != this_host) return Liveness::Unknown;
   unsigned long long start = 0;
-  if (!start_time_of(h.pid, start)) return Liveness::Gone;
+  const int rc = start_time_of(h.pid, start);
+  if (rc == ESRCH) return Liveness::Gone;
+  if (rc != 0) return Liveness::Unknown;
   return start == h.start ? Liveness::Running : Liveness::Gone;
 }
 
@@ -250,6 +245,8 @@ std::string system_reason(int error) {
     case ENOSPC:
     case EDQUOT: return "der Datentr\x84ger ist voll";
     case ENAMETOOLONG: return "der Pfad ist zu lang";
+    case EINVAL: return "der Pfad ist ung\x81ltig";
+    case ENXIO: return "das Laufwerk ist nicht bereit";
     case ENOENT:
     case ENOTDIR: return "der Ordner ist nicht vorhanden";
     case EIO: return "Ein-/Ausgabefehler des Datentr\x84gers";
@@ -276,6 +273,11 @@ std::string position_held_text(const Holder& h) {
 std::string takeover_notice(std::int32_t pos, const Holder& former) {
   return "Die Position " + std::to_string(pos) + " war gesperrt (" + holder_description(former) +
          "), aber das Programm, das sie gesperrt hat, l\x84uft nicht mehr. Die Sperre wurde \x81" "bernommen.";
+}
+
+std::string take_failed_text(std::int32_t pos, const TakeResult& r) {
+  return "Die Sperre der Position " + std::to_string(pos) + " kann nicht angelegt werden: " + r.file + " (" +
+         system_reason(r.error) + ").";
 }
 
 std::string lock_record_path(std::int32_t pos, std::string_view folder) {
@@ -325,26 +327,39 @@ TakeResult keep_lock_record(std::int32_t pos, std::string_view folder) {
   const std::string me = c_text(get_name_string());
   const Found f = read_record(dir.host(name));
   if (f.kind != Found::Read || me.empty() || f.holder.user != me) return failed(dir.logical(name), ENOENT);
-  if (const int rc = dir.replace(name, holder_text(me, true)); rc != 0) return failed(dir.logical(name), rc);
+  if (const int rc = dir.put_holder(name, me, true); rc != 0) return failed(dir.logical(name), rc);
   return with_kind(TakeResult::Mine);
 }
 
-void UnLockPosition(std::int32_t pos, std::string_view folder) {
+int unlock_position(std::int32_t pos, std::string_view folder) {
   const std::string me = c_text(get_name_string());
-  const std::string path = lock_record_path(pos, folder);
-  const Found f = read_record(path);
-  const bool held = f.kind == Found::Read && !me.empty() && f.holder.user == me;
-  release_lock_record(path.c_str(), me.data(), me.size());
-  if (held) notify("UnLockPosition", std::to_string(pos) + "\t" + c_text(folder));
+  int error = 0;
+  const std::string dir = locks_folder(folder, &error);
+  if (dir.empty()) return error;
+  const std::string path = dir + "/" + record_name(pos);
+  bool removed = false;
+  const int rc = release_lock_record(path, me, &removed);
+  if (removed) notify("UnLockPosition", std::to_string(pos) + "\t" + c_text(folder));
+  return rc;
 }
 
-void release_lock_record(const char* host_path, const char* user, std::size_t user_len) noexcept {
-  if (host_path == nullptr || host_path[0] == '\0' || user_len == 0) return;
+void UnLockPosition(std::int32_t pos, std::string_view folder) { unlock_position(pos, folder); }
+
+int release_lock_record(const std::string& host_path, std::string_view user, bool* removed) noexcept {
+  if (removed != nullptr) *removed = false;
+  if (host_path.empty() || user.empty()) return 0;
   char buf[512];
   const long n = read_head(host_path, buf, sizeof buf);
-  if (n < 0) return;
+  if (n < 0) return errno == ENOENT ? 0 : errno;
   const std::size_t got = static_cast<std::size_t>(n);
-  if (got > user_len && std::memcmp(buf, user, user_len) == 0 && buf[user_len] == '\n') ::unlink(host_path);
+  if (got <= user.size() || std::memcmp(buf, user.data(), user.size()) != 0 || buf[user.size()] != '\n') return 0;
+  if (sys::io::unlink(host_path) != 0) return errno == ENOENT ? 0 : errno;
+  if (removed != nullptr) *removed = true;
+  return 0;
+}
+
+std::string lock_record_file(std::int32_t pos, std::string_view folder) {
+  return logical_locks_folder(folder) + "\\" + record_name(pos);
 }
 
 TakeResult take_in_use_record(std::int32_t pos, std::string_view user, std::string_view mark_user,
@@ -354,7 +369,7 @@ TakeResult take_in_use_record(std::int32_t pos, std::string_view user, std::stri
   const std::string name = in_use_name(pos);
   if (marked.empty() || marked == me) {
     if (dir.error() != 0) return failed(dir.logical(name), dir.error());
-    if (const int rc = dir.replace(name, holder_text(me)); rc != 0) return failed(dir.logical(name), rc);
+    if (const int rc = dir.put_holder(name, me); rc != 0) return failed(dir.logical(name), rc);
     return with_kind(marked.empty() ? TakeResult::Made : TakeResult::Mine);
   }
   // Another user's mark: its companion tells whether that user's program still runs. A mark
@@ -382,7 +397,7 @@ void clear_in_use_record(std::int32_t pos, std::string_view folder) {
   const LocksFolder dir(folder);
   if (dir.error() != 0) return;
   const Found f = read_record(dir.host(in_use_name(pos)));
-  if (f.kind == Found::Read && !me.empty() && f.holder.user == me) ::unlink(dir.host(in_use_name(pos)).c_str());
+  if (f.kind == Found::Read && !me.empty() && f.holder.user == me) sys::io::unlink(dir.host(in_use_name(pos)));
 }
 
 }  // namespace ostrel

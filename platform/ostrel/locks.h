@@ -22,7 +22,7 @@
 // mark is set and removed when it is cleared, it tells whether the marking program runs.
 //
 // Every change of a record in a folder LOCKS happens under the advisory lock of that folder,
-// so that a stale record is taken over by one program only.
+// so that a record is made or a stale one taken over by one program only.
 #pragma once
 
 #include <cstdint>
@@ -57,23 +57,25 @@ struct Holder {
 };
 // Reads a record's text; false when it has no complete first line.
 bool parse_holder(std::string_view text, Holder& out);
-// A record's text for `user`, naming the running process.
-std::string holder_text(std::string_view user, bool kept = false);
+// A record's text for `user`, naming the running process; 0 or the system's reason when
+// the process's start time cannot be read.
+int holder_text(std::string_view user, std::string& out, bool kept = false);
 
 // Whether the program of a record still runs, as far as this host can tell.
 enum class Liveness { Running, Gone, Unknown, Kept };
-// The start time of a process (sys::process_start_time in the system; tests give others).
-using StartTimeOf = bool (*)(long pid, unsigned long long& start);
-// Gone only for a record of `this_host` with a start time whose process has ended or whose
-// id now belongs to a process with another start time.
+// The start time of a process, as sys::process_start_time gives it (tests give others).
+using StartTimeOf = int (*)(long pid, unsigned long long& start);
+// Gone only for a record of `this_host` with a start time whose process has ended (ESRCH)
+// or whose id now belongs to a process with another start time; a process table that
+// cannot be read tells nothing (Unknown).
 Liveness judge_holder(const Holder& h, std::string_view this_host, StartTimeOf start_time_of);
 
 // The outcome of taking a lock or an in-use companion record.
 struct TakeResult {
   enum Kind { Made, Mine, TakenOver, Other, Unreadable, Failed } kind = Failed;
   Holder holder;      // the other or former holder (Other, TakenOver)
-  std::string file;   // the host path that failed (Failed)
-  int error = 0;      // the system's reason (Failed)
+  std::string file;   // the logical path of the record (Failed, Unreadable)
+  int error = 0;      // the system's reason (Failed; Unreadable: 0 when its contents are no record)
   bool ok() const { return kind == Made || kind == Mine || kind == TakenOver; }
 };
 TakeResult take_position_lock(std::int32_t pos, std::string_view user, std::string_view folder);
@@ -97,12 +99,22 @@ Holder in_use_holder(std::int32_t pos, std::string_view mark_user, std::string_v
 std::string holder_description(const Holder& h);
 std::string position_held_text(const Holder& h);
 std::string takeover_notice(std::int32_t pos, const Holder& former);
+// The message for a record of position `pos` that could not be made (a Failed result).
+std::string take_failed_text(std::int32_t pos, const TakeResult& r);
+// (ENXIO stands for a drive that is not ready, EINVAL for a path that cannot be a file's.)
 std::string system_reason(int error);
 
-// Host path of the lock record of a position (for the release at program end).
+// UnLockPosition with its outcome: 0 when the record is gone or is not this user's, else
+// the system's reason (the record then stays).
+int unlock_position(std::int32_t pos, std::string_view folder);
+
+// Host path of the lock record of a position (for the release at program end), and its
+// logical path (for messages).
 std::string lock_record_path(std::int32_t pos, std::string_view folder);
-// Removes the record at `host_path` when its first line is `user` (user_len bytes).
-// Uses only async-signal-safe calls and no allocation, so that it may run on any end.
-void release_lock_record(const char* host_path, const char* user, std::size_t user_len) noexcept;
+std::string lock_record_file(std::int32_t pos, std::string_view folder);
+// Removes the record at `host_path` when its first line is `user`; `removed` (when given)
+// tells whether it did. 0, or the system's reason when the record could not be read or
+// removed. Allocates nothing, so that it may run on any end of the program.
+int release_lock_record(const std::string& host_path, std::string_view user, bool* removed = nullptr) noexcept;
 
 }  // namespace ostrel

@@ -272,32 +272,31 @@ std::string host_name() {
   return host;
 }
 
-bool process_start_time(long pid, unsigned long long& start) {
-  if (pid <= 0) return false;
+int process_start_time(long pid, unsigned long long& start) {
+  if (pid <= 0) return ESRCH;
   // /proc/PID/stat: "pid (name) state ..."; the name may hold blanks and parentheses, so
   // the fields are counted from the last ')'. The state is field 3, the start time field 22.
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string line;
-  if (!in || !std::getline(in, line)) return false;
+  if (const int rc = read_file("/proc/" + std::to_string(pid) + "/stat", line); rc != 0)
+    return rc == ENOENT || rc == ESRCH ? ESRCH : rc;
   const std::size_t close = line.rfind(')');
-  if (close == std::string::npos) return false;
+  if (close == std::string::npos) return EINVAL;
   std::istringstream fields(line.substr(close + 1));
   std::string state;
   fields >> state;
-  if (!fields || state == "Z" || state == "X" || state == "x") return false;
+  if (!fields) return EINVAL;
+  if (state == "Z" || state == "X" || state == "x") return ESRCH;
   std::string skip;
   for (int field = 4; field < 22; ++field) fields >> skip;
   unsigned long long ticks = 0;
-  if (!(fields >> ticks)) return false;
+  if (!(fields >> ticks)) return EINVAL;
   start = ticks;
-  return true;
+  return 0;
 }
 
-ProcessId this_process() {
-  ProcessId me;
-  me.pid = static_cast<long>(::getpid());
-  if (!process_start_time(me.pid, me.start)) me.start = 0;
-  return me;
+int this_process(ProcessId& out) {
+  out.pid = static_cast<long>(::getpid());
+  return process_start_time(out.pid, out.start);
 }
 
 }  // namespace sys

@@ -71,10 +71,11 @@ struct ProcessId {
 };
 // This machine's name ("" when the system does not tell it).
 std::string host_name();
-// The running process.
-ProcessId this_process();
-// The start time of process `pid`; false when no such process runs (an ended process
-// that its parent has not yet collected counts as ended).
-bool process_start_time(long pid, unsigned long long& start);
+// The start time of process `pid`: 0, ESRCH when no such process runs (an ended process
+// that its parent has not yet collected counts as ended), or the system's reason why the
+// process table could not be read.
+int process_start_time(long pid, unsigned long long& start);
+// The running process: 0 or the system's reason.
+int this_process(ProcessId& out);
 
 }  // namespace sys

@@ -78,7 +78,9 @@ TEST_F(InUseMark, FreeOrOwnFieldTakesTheUserName) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(ostrel::parse_holder(text, h));
     EXPECT_EQ(h.user, ostrel::get_name_string());
-    EXPECT_EQ(h.pid, sys::this_process().pid);
+    sys::ProcessId self;
+    ASSERT_EQ(sys::this_process(self), 0);
+    EXPECT_EQ(h.pid, self.pid);
   }
   EXPECT_TRUE(shown_.empty());
 }

@@ -122,7 +122,9 @@ int main(int argc, char** argv) {
       tes::Chai30(t);
     }
     if (end == "hold" && argc > 3) {
-      touch(argv[3], std::to_string(sys::this_process().pid));
+      sys::ProcessId self;
+      sys::this_process(self);
+      touch(argv[3], std::to_string(self.pid));
       for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     if (end == "divzero") {

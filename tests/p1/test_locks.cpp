@@ -4,16 +4,24 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "child.h"
 #include "framework/project/arbi.h"
+#include "framework/project/pfadx.h"
+#include "framework/project/position_lock.h"
 #include "incl/tes_pos.h"
 #include "ostrel/locks.h"
+#include "ostrel/messages.h"
 #include "p1_fixture.h"
+#include "sys/io.h"
 #include "sys/process.h"
 
 namespace {
@@ -176,10 +184,11 @@ TEST_F(Locks, EveryEndReleasesTheLockExceptTheHandOver) {
 
 // The judgement of a record's holder, with the process table of the test: process 4711
 // runs since tick 900, every other process id is free.
-bool fake_start_time(long pid, unsigned long long& start) {
-  if (pid != 4711) return false;
+int fake_start_time(long pid, unsigned long long& start) {
+  if (pid == 4713) return EIO;  // its entry cannot be read
+  if (pid != 4711) return ESRCH;
   start = 900;
-  return true;
+  return 0;
 }
 
 TEST(LockHolder, OnlyARecordOfThisHostWhoseProcessIsGoneIsStale) {
@@ -197,6 +206,8 @@ TEST(LockHolder, OnlyARecordOfThisHostWhoseProcessIsGoneIsStale) {
       {"anna\nhere\n4712\n2024-01-01 08:00:00\n", ostrel::Liveness::Unknown,
        "an earlier version's record has no start time: never taken over"},
       {"anna\nhere\nx\n2024-01-01 08:00:00\n900\n", ostrel::Liveness::Unknown, "a process id that is no number"},
+      {"anna\nhere\n4713\n2024-01-01 08:00:00\n900\n", ostrel::Liveness::Unknown,
+       "the process table cannot be read: that tells nothing"},
       {"anna\n", ostrel::Liveness::Unknown, "only the user"},
       {"anna\nhere\n4712\n2024-01-01 08:00:00\n900\nkept\n", ostrel::Liveness::Kept,
        "handed to the next program: its first holder has ended, the lock stays"},
@@ -214,32 +225,35 @@ TEST(LockHolder, OnlyARecordOfThisHostWhoseProcessIsGoneIsStale) {
 
 TEST(LockHolder, ARecordOfThisProcessNamesItAsRunning) {
   ostrel::Holder h;
-  ASSERT_TRUE(ostrel::parse_holder(ostrel::holder_text("anna"), h));
+  std::string text;
+  ASSERT_EQ(ostrel::holder_text("anna", text), 0);
+  ASSERT_TRUE(ostrel::parse_holder(text, h));
   EXPECT_TRUE(h.identified);
   EXPECT_FALSE(h.kept);
   EXPECT_EQ(h.pid, static_cast<long>(::getpid()));
   EXPECT_EQ(h.host, sys::host_name());
   EXPECT_EQ(ostrel::judge_holder(h, sys::host_name(), sys::process_start_time), ostrel::Liveness::Running);
-  ASSERT_TRUE(ostrel::parse_holder(ostrel::holder_text("anna", true), h));
+  ASSERT_EQ(ostrel::holder_text("anna", text, true), 0);
+  ASSERT_TRUE(ostrel::parse_holder(text, h));
   EXPECT_TRUE(h.kept);
   EXPECT_EQ(ostrel::holder_description(h).substr(0, 11), "anna, seit ");
 }
 
 TEST(LockHolder, TheProcessTableTellsAnEndedProcess) {
   unsigned long long start = 0;
-  ASSERT_TRUE(sys::process_start_time(::getpid(), start));
+  ASSERT_EQ(sys::process_start_time(::getpid(), start), 0);
   EXPECT_GT(start, 0u);
   const pid_t child = ended_process();
   ASSERT_GT(child, 0);
-  EXPECT_FALSE(sys::process_start_time(child, start));
-  EXPECT_FALSE(sys::process_start_time(0, start));
+  EXPECT_EQ(sys::process_start_time(child, start), ESRCH);
+  EXPECT_EQ(sys::process_start_time(0, start), ESRCH);
 }
 
 // Lock records written as the test says: each case is met by user-b's calculation, which
 // either takes the record over (and ends as the calculation does) or is refused.
 TEST_F(Locks, AStaleRecordOfThisHostIsTakenOverAndNoOtherIs) {
   unsigned long long my_start = 0;
-  ASSERT_TRUE(sys::process_start_time(::getpid(), my_start));
+  ASSERT_EQ(sys::process_start_time(::getpid(), my_start), 0);
   const std::string host = sys::host_name();
   const std::string me = std::to_string(::getpid());
   const pid_t gone = ended_process();
@@ -292,9 +306,9 @@ TEST_F(Locks, TheLockOfAKilledCalculationIsTakenOverALiveOneIsRefused) {
 
   ASSERT_EQ(::kill(holder, SIGKILL), 0);
   unsigned long long start = 0;
-  for (int i = 0; i < 5000 && sys::process_start_time(holder, start); ++i)
+  for (int i = 0; i < 5000 && sys::process_start_time(holder, start) == 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_FALSE(sys::process_start_time(holder, start));
+  ASSERT_EQ(sys::process_start_time(holder, start), ESRCH);
   EXPECT_TRUE(fs::exists(record())) << "a killed program releases nothing";
 
   std::error_code ec;
@@ -346,7 +360,7 @@ TEST_F(Locks, AnInUseMarkOfAProgramThatEndedIsTakenOver) {
   // A companion of a running program.
   fs::create_directories(companion.parent_path());
   unsigned long long my_start = 0;
-  ASSERT_TRUE(sys::process_start_time(::getpid(), my_start));
+  ASSERT_EQ(sys::process_start_time(::getpid(), my_start), 0);
   const std::string live = "user-a\n" + host + "\n" + std::to_string(::getpid()) + "\n2024-01-01 08:00:00\n" +
                            std::to_string(my_start) + "\n";
   p1test::write_file(companion, live);
@@ -390,6 +404,111 @@ TEST_F(Locks, ACalculationInAReadOnlyProjectSaysSo) {
   EXPECT_EQ(log.find("anderen Benutzer"), std::string::npos) << log;
   EXPECT_EQ(read_file(home_ / "spawn-user-a.log"), "STAPEL\n");
   EXPECT_FALSE(fs::exists(project() / "LOCKS"));
+}
+
+// The files in the project's folder LOCKS, sorted.
+std::vector<std::string> lock_files(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The take and the release of a lock record with the N-th call of each kind they make
+// failing: a take either holds a complete record or fails with the record's name and the
+// reason, leaving no record and no temporary file; a release that fails says so, keeps the
+// lock remembered, and the next release (the program's end) removes it.
+TEST_F(Locks, EveryFailingCallOfATakeOrAReleaseLeavesNoHalfLock) {
+  setenv("TES_USER", "user-a", 1);
+  tes::Pfads(2, static_cast<std::int32_t>(kFolder.size()), kFolder);
+  const fs::path locks = project() / "LOCKS";
+  std::vector<std::string> shown;
+  ostrel::set_message_presenter(
+      [&](std::string_view, std::string_view text, ostrel::BoxIcon) { shown.emplace_back(text); });
+  const std::string file = "C:\\TESSARO\\W1\\D1\\LOCKS\\0027";
+
+  using Count = std::array<int, static_cast<std::size_t>(sys::Call::Count)>;
+  Count take_calls{}, release_calls{};
+  {
+    sys::FaultScope count({});
+    ASSERT_EQ(tes::Lock_current_position(27), 0);
+    for (std::size_t k = 0; k < take_calls.size(); ++k) take_calls[k] = sys::calls_made(static_cast<sys::Call>(k));
+  }
+  {
+    sys::FaultScope count({});
+    tes::Unlock_current_position(27);
+    for (std::size_t k = 0; k < release_calls.size(); ++k)
+      release_calls[k] = sys::calls_made(static_cast<sys::Call>(k));
+  }
+  ASSERT_FALSE(fs::exists(record()));
+  for (const sys::Call c : {sys::Call::Mkdir, sys::Call::Flock, sys::Call::Write, sys::Call::Fsync, sys::Call::Rename})
+    EXPECT_GT(take_calls[static_cast<std::size_t>(c)], 0) << sys::call_name(c);
+  EXPECT_GT(release_calls[static_cast<std::size_t>(sys::Call::Unlink)], 0);
+
+  for (std::size_t k = 0; k < take_calls.size(); ++k) {
+    for (int n = 1; n <= take_calls[k]; ++n) {
+      const sys::Call call = static_cast<sys::Call>(k);
+      SCOPED_TRACE(std::string("take ") + sys::call_name(call) + ":" + std::to_string(n));
+      std::error_code ec;
+      fs::remove_all(locks, ec);
+      ostrel::TakeResult r;
+      {
+        sys::FaultScope faults({{call, n, EIO, false}});
+        r = ostrel::take_position_lock(27, "user-a", kFolder);
+      }
+      if (r.ok()) {
+        EXPECT_EQ(lock_files(locks), std::vector<std::string>{"0027"});
+        ostrel::Holder h;
+        ASSERT_TRUE(ostrel::parse_holder(read_file(record()), h));
+        EXPECT_EQ(h.user, "user-a");
+        EXPECT_TRUE(h.identified);
+      } else {
+        // Failed, or Unreadable when the failing call was the one that looks for a record.
+        EXPECT_TRUE(r.kind == ostrel::TakeResult::Failed || r.kind == ostrel::TakeResult::Unreadable) << r.kind;
+        EXPECT_NE(r.error, 0);
+        EXPECT_EQ(r.file, file);
+        // The reason: the system's, or what the path lookup made of it (a drive not ready).
+        if (r.error != ENXIO) {
+          EXPECT_EQ(r.error, EIO);
+        }
+        if (r.kind == ostrel::TakeResult::Failed) {
+          EXPECT_EQ(ostrel::take_failed_text(27, r), "Die Sperre der Position 27 kann nicht angelegt werden: " + file +
+                                                         " (" + ostrel::system_reason(r.error) + ").");
+        }
+        EXPECT_EQ(lock_files(locks), std::vector<std::string>{});
+      }
+    }
+  }
+
+  for (std::size_t k = 0; k < release_calls.size(); ++k) {
+    for (int n = 1; n <= release_calls[k]; ++n) {
+      const sys::Call call = static_cast<sys::Call>(k);
+      SCOPED_TRACE(std::string("release ") + sys::call_name(call) + ":" + std::to_string(n));
+      std::error_code ec;
+      fs::remove_all(locks, ec);
+      ASSERT_EQ(tes::Lock_current_position(27), 0);
+      shown.clear();
+      {
+        sys::FaultScope faults({{call, n, EIO, false}});
+        tes::Unlock_current_position(27);
+      }
+      if (fs::exists(record())) {
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string says = "Die Sperre der Position 27 kann nicht aufgehoben werden: " + file + " (";
+        EXPECT_EQ(shown[0].substr(0, says.size()), says);
+        EXPECT_TRUE(shown[0] == says + ostrel::system_reason(EIO) + ")." ||
+                    shown[0] == says + ostrel::system_reason(ENXIO) + ").")
+            << shown[0];
+        EXPECT_TRUE(tes::position_lock_held());
+        tes::release_position_lock();
+      }
+      EXPECT_FALSE(tes::position_lock_held());
+      EXPECT_EQ(lock_files(locks), std::vector<std::string>{});
+    }
+  }
+  ostrel::set_message_presenter({});
+  unsetenv("TES_USER");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -89,9 +90,9 @@ TEST_F(Zlt1_1InUse, AMarkOfARunningProgramHoldsTheMarkOfAKilledOneIsTakenOver) {
   // anna's program is killed: her mark and its companion stay behind.
   ASSERT_EQ(::kill(anna_, SIGKILL), 0);
   unsigned long long start = 0;
-  for (int i = 0; i < 10000 && sys::process_start_time(anna_, start); ++i)
+  for (int i = 0; i < 10000 && sys::process_start_time(anna_, start) == 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_FALSE(sys::process_start_time(anna_, start));
+  ASSERT_EQ(sys::process_start_time(anna_, start), ESRCH);
   anna_ = 0;
   EXPECT_EQ(marked().substr(0, 5), "anna ");
   ASSERT_TRUE(fs::exists(companion()));
