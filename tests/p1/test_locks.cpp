@@ -511,4 +511,21 @@ TEST_F(Locks, EveryFailingCallOfATakeOrAReleaseLeavesNoHalfLock) {
   unsetenv("TES_USER");
 }
 
+// A whole calculation whose lock record cannot be put in place (TES_FAULT): the message
+// names the record and the reason, no lock and no temporary file is left, and the batch
+// goes on.
+TEST_F(Locks, ACalculationWhoseLockCannotBeMadeSaysWhyAndLeavesNothing) {
+  setenv("TES_FAULT", "rename:1:ENOSPC", 1);
+  const int rc = p1test::run(env("user-a"), "calc plsir");
+  unsetenv("TES_FAULT");
+  EXPECT_EQ(rc, 1);
+  const std::string log = read_file(home_ / "ostrel-user-a.log");
+  EXPECT_NE(log.find("Die Sperre der Position 27 kann nicht angelegt werden: C:\\TESSARO\\W1\\D1\\LOCKS\\0027 "
+                     "(der Datentr\x84ger ist voll)."),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(read_file(home_ / "spawn-user-a.log"), "STAPEL\n");
+  EXPECT_EQ(lock_files(project() / "LOCKS"), std::vector<std::string>{});
+}
+
 }  // namespace
