@@ -119,15 +119,12 @@ class LocksFolder {
   std::string host(const std::string& name) const { return host_ + "/" + name; }
   std::string logical(const std::string& name) const { return logical_ + "\\" + name; }
 
-  // Puts `text` in place of the record `name`, whatever it holds; 0 or the system's reason,
-  // with the record as it was.
-  // Puts this process's record for `user` in place of the record `name`.
+  // Puts this process's record for `user` in place of the record `name`, whatever it
+  // holds: written whole under a private name, then renamed. 0, or the system's reason with
+  // the record as it was and no private file left.
   int put_holder(const std::string& name, const std::string& user, bool kept = false) const {
     std::string text;
     if (const int rc = holder_text(user, text, kept); rc != 0) return rc;
-    return put(name, text);
-  }
-  int put(const std::string& name, const std::string& text) const {
     const std::string tmp = temp_name(name);
     if (const int rc = write_whole(tmp, text); rc != 0) return rc;
     if (sys::io::rename(tmp, host(name)) != 0) {

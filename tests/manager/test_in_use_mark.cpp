@@ -1,6 +1,8 @@
 // The in-use mark in the plan buffer.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "ostrel/locks.h"
 #include "ostrel/messages.h"
 #include "ostrel/user.h"
+#include "sys/io.h"
 #include "sys/process.h"
 
 namespace manager_test {
@@ -106,6 +109,59 @@ TEST_F(InUseMark, TheMarkOfAProgramThatEndedIsTakenOverWithANotice) {
   EXPECT_EQ(user_field(), me());
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_NE(shown_[0].find("(jemand-anders, seit 01.01.2024 08:00:00)"), std::string::npos) << shown_[0];
+}
+
+// The mark's companion with the N-th call of each kind it makes failing: the mark is set
+// all the same (as before there were companions), and either its companion is complete or a
+// box names it and the reason and no file of it is left.
+TEST_F(InUseMark, EveryFailingCallOfTheCompanionLeavesItWholeOrNoneWithABox) {
+  const std::filesystem::path locks = companion().parent_path();
+  std::array<int, static_cast<std::size_t>(sys::Call::Count)> made{};
+  put_user_field(std::string(50, ' '));
+  {
+    sys::FaultScope count({});
+    tes::mark_position_in_use();
+    for (std::size_t k = 0; k < made.size(); ++k) made[k] = sys::calls_made(static_cast<sys::Call>(k));
+  }
+  ASSERT_TRUE(std::filesystem::exists(companion()));
+  ASSERT_TRUE(shown_.empty());
+  for (std::size_t k = 0; k < made.size(); ++k) {
+    for (int n = 1; n <= made[k]; ++n) {
+      const sys::Call call = static_cast<sys::Call>(k);
+      SCOPED_TRACE(std::string(sys::call_name(call)) + ":" + std::to_string(n));
+      std::error_code ec;
+      std::filesystem::remove_all(locks, ec);
+      put_user_field(std::string(50, ' '));
+      shown_.clear();
+      {
+        sys::FaultScope faults({{call, n, EIO, false}});
+        tes::mark_position_in_use();
+      }
+      std::vector<std::string> files;
+      for (const auto& e : std::filesystem::directory_iterator(locks, ec)) files.push_back(e.path().filename().string());
+      // A failing look at the project's permissions finds it write-protected: it says so
+      // and marks nothing.
+      if (shown_.size() == 1 && shown_[0].find("ist schreibgesch\x81tzt") != std::string::npos) {
+        EXPECT_EQ(user_field(), std::string(50, ' '));
+        EXPECT_EQ(files, std::vector<std::string>{});
+        continue;
+      }
+      EXPECT_EQ(user_field(), me());
+      if (shown_.empty()) {
+        EXPECT_EQ(files, std::vector<std::string>{"0002.use"});
+        continue;
+      }
+      ASSERT_EQ(shown_.size(), 1u) << shown_[0];
+      const std::string says =
+          "Fehler|Die Bearbeitung der Position kann nicht vermerkt werden: C:\\TESSARO\\W1\\D1\\LOCKS\\0002.use (";
+      EXPECT_EQ(shown_[0].substr(0, says.size()), says);
+      // The reason: the system's, or what the path lookup made of it (a drive not ready).
+      EXPECT_TRUE(shown_[0] == says + ostrel::system_reason(EIO) + ")." ||
+                  shown_[0] == says + ostrel::system_reason(ENXIO) + ").")
+          << shown_[0];
+      EXPECT_EQ(files, std::vector<std::string>{});
+    }
+  }
 }
 
 }  // namespace
