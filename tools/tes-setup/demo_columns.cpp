@@ -245,8 +245,8 @@ void demo_columns(Installer& in) {
   const fs::path project = in.on_drive(tes::project_folder_name('C', kDemoProject));
   const fs::path plann = project / "PLANN";
   std::string plan;
-  if (!read_bytes(plann, plan)) {
-    in.fail("cannot read " + plann.string());
+  if (const int rc = sys::read_file(plann.string(), plan); rc != 0) {
+    in.fail("cannot read " + sys::error_text(plann.string(), rc));
     return;
   }
   const std::int32_t pages = static_cast<std::int32_t>(std::max<std::size_t>(1, plan.size() / kPlanPage));

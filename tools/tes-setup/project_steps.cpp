@@ -18,6 +18,7 @@
 #include "incl/allgpf.h"
 #include "incl/tes_pos.h"
 #include "rt/codepage.h"
+#include "rt/units.h"
 #include "sys/files.h"
 #include "sys/io.h"
 #include "sys/paths.h"
@@ -177,7 +178,7 @@ void path_table(Installer& in) {
                                  paths[k]);
   }
   if (rc != 0) {
-    in.fail("cannot write the path table: " + std::error_code(rc, std::generic_category()).message());
+    in.fail("cannot write the path table " + sys::error_text(host, rc));
     return;
   }
   scratch.take("RECHNEN", std::string(kProgramFolder) + "RECHNEN", Policy::Seed);
@@ -190,7 +191,7 @@ void project_pointer(Installer& in) {
   const int rc = tes::write_project_pointer(scratch.host("nampr.txt").string(),
                                             tes::project_folder_name('C', kDemoProjects[0]));
   if (rc != 0) {
-    in.fail("cannot write nampr.txt: " + std::error_code(rc, std::generic_category()).message());
+    in.fail("cannot write " + sys::error_text(scratch.host("nampr.txt").string(), rc));
     return;
   }
   scratch.take("nampr.txt", std::string(kProgramFolder) + "nampr.txt", Policy::Seed);
@@ -235,7 +236,7 @@ void batch_file(Installer& in) {
   std::int32_t unit = 1, status = 0;
   tes::Openan(unit, status, 7, "STAPCOM", tes::kOpenUnknown, tes::kFormFormatted, tes::kAccessSequential, 0, 1, 10);
   if (status != 0 || tes::Sstapcom(refs, unit) != 0) {
-    in.fail("cannot write stapcom");
+    in.fail("cannot write stapcom: " + rt::last_system_error());
     return;
   }
   scratch.take("STAPCOM", std::string(kProgramFolder) + "stapcom", Policy::Seed);
@@ -273,8 +274,8 @@ void demo_project_files(Installer& in) {
     const int st = status == 0 ? tes::Lstval(kPlanPages, 0, 1, 0, 0, unit) : status;
     std::int32_t cs = 0;
     tes::Closan(unit, cs);
-    if (st != 0) {
-      in.fail("cannot write steuern");
+    if (st != 0 || cs != 0) {
+      in.fail("cannot write steuern: " + rt::last_system_error());
       return;
     }
     const rt::Chars<16> name;
@@ -282,7 +283,7 @@ void demo_project_files(Installer& in) {
     const rt::Chars<5> code;
     tes::Lstpow(unit, status, 1, name, desc2, desc1, code);
     if (status != 0) {
-      in.fail("cannot write LPOSN");
+      in.fail("cannot write LPOSN: " + rt::last_system_error());
       return;
     }
     scratch.take("steuern", folder + "steuern", Policy::Seed);
