@@ -1,8 +1,10 @@
 // The position lock of a calculation program. The process remembers the lock it holds;
 // every end of the program other than the unlock in the hand-over writer releases it (the
-// release runs from the run-time's exit hooks and uses only async-signal-safe calls), and
-// hands the batch on to the batch program, unless the program declared the hand-over of
-// its lock to the next program.
+// release runs from the run-time's exit hooks and allocates nothing), and hands the batch
+// on to the batch program, unless the program declared the hand-over of its lock to the
+// next program. A release that fails is reported (a box, or at the end a line on standard
+// error): the record then names a program that has ended, and the next user's lock takes
+// it over.
 #pragma once
 
 #include <cstdint>
