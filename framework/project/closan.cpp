@@ -5,8 +5,8 @@
 namespace tes {
 
 void Closan(std::int32_t unit, std::int32_t& status) {
-  rt::close(unit);
-  status = 0;
+  const rt::Status s = rt::close(unit);  // a late write error comes back at the close
+  status = s.ok() ? 0 : s.code;
 }
 
 void Closa3(std::int32_t unit, std::int32_t& status, std::int32_t /*spare*/) { Closan(unit, status); }

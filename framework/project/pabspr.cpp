@@ -14,6 +14,7 @@
 #include "incl/tes_pos.h"
 #include "ostrel/boxes.h"
 #include "ostrel/files.h"
+#include "ostrel/locks.h"
 #include "ostrel/user.h"
 #include "sys/files.h"
 #include "sys/paths.h"
@@ -40,7 +41,9 @@ void Pabspr(std::int32_t& status) {
   // Another user has the position open for input: nothing is saved.
   const std::string rec = plan_buffer_record(compos.pos_number);
   if (!position_free(std::string_view(rec).substr(95, 50), user)) {
-    ostrel::Message_LockPosition(0);
+    const ostrel::Holder holder = ostrel::in_use_holder(compos.pos_number, std::string_view(rec).substr(95, 50),
+                                                        path_text(2));
+    ostrel::box("Bemerkung", ostrel::position_held_text(holder), ostrel::BoxIcon::Warning);
     Plnrel(1);
     Plnrel(2);
     status = 1;
@@ -146,6 +149,9 @@ void Pabspr(std::int32_t& status) {
   Closan(commal.u_save, cs);
   Plnrel(1);
   Plnrel(2);
+  // The mark is cleared: so is its companion record (kept while a file of the save failed,
+  // so that the mark can still be judged).
+  if (status == 0) ostrel::clear_in_use_record(pos, path_text(2));
   if (status != 0)
     ostrel::Error_Message("Die Datei " + failed + " konnte nicht gespeichert werden (Status " +
                           std::to_string(status) + ").");

@@ -33,6 +33,12 @@ void Pfadg(std::int32_t k, std::int32_t& len, rt::CharsRef path) {
   path = allgpf.path[i].view();
 }
 
+std::string path_text(std::int32_t k) {
+  if (!valid_slot(k)) return {};
+  const std::size_t i = static_cast<std::size_t>(k - 1);
+  return std::string(allgpf.path[i].view().substr(0, static_cast<std::size_t>(std::clamp<std::int32_t>(allgpf.path_len[i], 0, 80))));
+}
+
 std::int32_t Pfads(std::int32_t k, std::int32_t len, std::string_view path) {
   if (!valid_slot(k)) return 0;
   const std::size_t i = static_cast<std::size_t>(k - 1);

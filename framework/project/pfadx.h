@@ -16,6 +16,8 @@ namespace tes {
 void Pfadx(std::int32_t unit, std::int32_t& status, std::int32_t name_len, std::string_view name);
 // Path k (1-10) and its length.
 void Pfadg(std::int32_t k, std::int32_t& len, rt::CharsRef path);
+// Path k as a text of its length ("" for a slot outside 1-10).
+std::string path_text(std::int32_t k);
 // Sets path k and its length (clamped to 0..80); returns the length.
 std::int32_t Pfads(std::int32_t k, std::int32_t len, std::string_view path);
 // Sets path k when store is 1, and writes record k + 4 (at least 5) of the path table.

@@ -120,15 +120,11 @@ void Pllir(std::int32_t unit, ArbiRecord& r) {
       end_with_stapel("Das Projekt der Position ist nicht vorhanden: " + trimmed);
     }
     Pfads(2, static_cast<std::int32_t>(trimmed.size()), trimmed);
-    const std::int32_t locked = Lock_current_position(r.pos_number);
-    if (locked != 0) {
+    std::string why;
+    if (Lock_current_position(r.pos_number, &why) != 0) {
       std::int32_t cs = 0;
       Closan(unit, cs);
-      if (locked == kLockUnreadable)
-        end_with_stapel("Die Sperre der Position " + std::to_string(r.pos_number) + " im Projekt " + trimmed +
-                        " ist nicht lesbar.");
-      ostrel::Message_LockPosition(0);
-      end_with_stapel({});
+      end_with_stapel(why);
     }
   }
 

@@ -2,11 +2,14 @@
 #include "framework/project/position_lock.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "framework/project/pfadx.h"
+#include "ostrel/boxes.h"
 #include "ostrel/chain.h"
+#include "ostrel/files.h"
 #include "ostrel/locks.h"
 #include "ostrel/user.h"
 #include "rt/chars.h"
@@ -16,25 +19,35 @@ namespace tes {
 
 namespace {
 
-// Fixed at lock time, so that the release needs no allocation and no formatting.
-char g_path[4096];
-char g_user[256];
-std::size_t g_user_len = 0;
+// Fixed at lock time, so that the release at the end needs no allocation and no
+// formatting; the record's path is kept whatever its length.
+std::string g_path;
+std::string g_user;
+std::string g_folder;
+std::int32_t g_pos = 0;
 volatile std::sig_atomic_t g_held = 0;
 volatile std::sig_atomic_t g_keep = 0;
 volatile std::sig_atomic_t g_chained = 0;
 bool g_hook = false;
 
-std::string project_folder() {
-  rt::Chars<80> p;
-  std::int32_t n = 0;
-  Pfadg(2, n, p);
-  return std::string(p.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, 80)));
+std::string release_failed_text(std::int32_t pos, const std::string& folder, int error) {
+  return "Die Sperre der Position " + std::to_string(pos) + " kann nicht aufgehoben werden: " +
+         ostrel::lock_record_file(pos, folder) + " (" + ostrel::system_reason(error) + ").";
+}
+
+// Releases the remembered lock; 0 or the system's reason (the lock is then still held).
+int release_now() {
+  const int rc = ostrel::release_lock_record(g_path, g_user);
+  if (rc == 0) g_held = 0;
+  return rc;
 }
 
 void at_end() {
   if (g_held == 0 || g_keep != 0) return;
-  ostrel::release_lock_record(g_path, g_user, g_user_len);
+  // The program ends whatever happens here: a record that stays names a program that has
+  // ended, and the next user takes it over.
+  if (const int rc = release_now(); rc != 0)
+    std::fprintf(stderr, "%s\n", release_failed_text(g_pos, g_folder, rc).c_str());
   g_held = 0;
   // The batch goes on with its next position.
   if (g_chained == 0) {
@@ -43,49 +56,92 @@ void at_end() {
   }
 }
 
-}  // namespace
-
-std::int32_t Lock_current_position(std::int32_t pos) {
-  const std::string folder = project_folder();
-  std::int32_t flag = 0;
-  ostrel::IsPositionLocked(pos, flag, folder);
-  if (flag == 1) return ostrel::lock_state(pos, folder) == ostrel::LockState::Unreadable ? kLockUnreadable : 1;
-  rt::Chars<50> user;
-  ostrel::get_name(user);
-  if (ostrel::LockPosition(pos, user.view(), folder) != 0) return 1;
-
-  const std::string path = ostrel::lock_record_path(pos, folder);
-  const std::string me = user.trimmed();
-  if (path.size() >= sizeof g_path || me.size() >= sizeof g_user) return 0;
-  std::memcpy(g_path, path.c_str(), path.size() + 1);
-  std::memcpy(g_user, me.data(), me.size());
-  g_user_len = me.size();
+void remember(std::int32_t pos, const std::string& folder, const std::string& user) {
+  g_held = 0;
+  g_path = ostrel::lock_record_path(pos, folder);
+  g_user = user;
+  g_folder = folder;
+  g_pos = pos;
   g_keep = 0;
   g_held = 1;
   if (!g_hook) {
     g_hook = true;
     rt::add_exit_hook(at_end);
   }
+}
+
+}  // namespace
+
+std::int32_t Lock_current_position(std::int32_t pos, std::string* why) {
+  const std::string folder = path_text(2);
+  auto say = [&](std::int32_t code, std::string text) {
+    if (why != nullptr) *why = std::move(text);
+    return code;
+  };
+  const std::string where = " im Projekt " + folder;
+  if (ostrel::Is_Projekt_Schreibgeschuzt(folder + "PLANN" + '\0') != 0)
+    return say(kLockWriteProtected,
+               write_protected_text(folder, "die Position " + std::to_string(pos) + " kann nicht berechnet werden"));
+  rt::Chars<50> user;
+  ostrel::get_name(user);
+  const ostrel::TakeResult r = ostrel::take_position_lock(pos, user.view(), folder);
+  switch (r.kind) {
+    case ostrel::TakeResult::Made:
+    case ostrel::TakeResult::Mine:
+      break;
+    case ostrel::TakeResult::TakenOver:
+      ostrel::box("Bemerkung", ostrel::takeover_notice(pos, r.holder), ostrel::BoxIcon::Information);
+      break;
+    case ostrel::TakeResult::Other:
+      return say(1, ostrel::position_held_text(r.holder));
+    case ostrel::TakeResult::Unreadable:
+      return say(kLockUnreadable, "Die Sperre der Position " + std::to_string(pos) + where + " ist nicht lesbar: " +
+                                      r.file + " (" +
+                                      (r.error != 0 ? ostrel::system_reason(r.error) : "kein g\x81ltiger Inhalt") +
+                                      ").");
+    case ostrel::TakeResult::Failed:
+      return say(kLockFailed, ostrel::take_failed_text(pos, r));
+  }
+  remember(pos, folder, user.trimmed());
   return 0;
 }
 
 void Unlock_current_position(std::int32_t pos) {
-  const std::string folder = project_folder();
-  ostrel::UnLockPosition(pos, folder);
+  const std::string folder = path_text(2);
+  if (const int rc = ostrel::unlock_position(pos, folder); rc != 0) {
+    // The lock stays remembered: the end of the program tries again.
+    ostrel::box("Fehler", release_failed_text(pos, folder, rc), ostrel::BoxIcon::Error);
+    return;
+  }
   // Only the lock this program holds is forgotten; the hand-over file of another position
   // (a chain to a linked position) leaves it in place.
-  if (g_held != 0 && ostrel::lock_record_path(pos, folder) == g_path) g_held = 0;
+  if (g_held != 0 && pos == g_pos && folder == g_folder) g_held = 0;
 }
 
-void keep_position_lock() { g_keep = 1; }
+bool keep_position_lock() {
+  if (g_held == 0) return true;
+  if (const ostrel::TakeResult r = ostrel::keep_lock_record(g_pos, g_folder); !r.ok()) {
+    ostrel::box("Fehler",
+                "Die Sperre der Position " + std::to_string(g_pos) + " kann nicht an das n\x84" "chste Programm " +
+                    "\x81" "bergeben werden: " + r.file + " (" + ostrel::system_reason(r.error) + ").",
+                ostrel::BoxIcon::Error);
+    return false;
+  }
+  g_keep = 1;
+  return true;
+}
 
 void release_position_lock() {
   if (g_held == 0) return;
-  ostrel::release_lock_record(g_path, g_user, g_user_len);
-  g_held = 0;
+  if (const int rc = release_now(); rc != 0)
+    ostrel::box("Fehler", release_failed_text(g_pos, g_folder, rc), ostrel::BoxIcon::Error);
 }
 
 bool position_lock_held() { return g_held != 0; }
+
+std::string write_protected_text(std::string_view folder, std::string_view consequence) {
+  return "Das Projekt " + std::string(folder) + " ist schreibgesch\x81tzt: " + std::string(consequence) + ".";
+}
 
 void position_end_chained() { g_chained = 1; }
 

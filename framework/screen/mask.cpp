@@ -5,8 +5,10 @@
 #include "framework/project/chaina.h"
 #include "framework/project/lsteun.h"
 #include "framework/project/openan.h"
+#include "framework/project/pfadx.h"
 #include "framework/project/plan.h"
 #include "framework/project/poslist.h"
+#include "framework/project/position_lock.h"
 #include "framework/project/prjnam.h"
 #include "framework/project/prjrld.h"
 #include "framework/project/replace_file.h"
@@ -24,6 +26,7 @@
 #include "incl/comnam.h"
 #include "incl/compos.h"
 #include "incl/tes_mqw.h"
+#include "ostrel/boxes.h"
 #include "rt/runtime.h"
 
 namespace tes {
@@ -107,7 +110,13 @@ std::int32_t main_menu() {
       }
       if (code == 3) end_manager();
       if (code != 0) continue;
-      if (project_write_protected("plann")) continue;
+      if (project_write_protected("plann")) {
+        ostrel::box("Bemerkung",
+                    write_protected_text(path_text(2), "Positionen k\x94nnen darin nicht angelegt, ge\x84ndert oder "
+                                                       "berechnet werden"),
+                    ostrel::BoxIcon::Warning);
+        continue;
+      }
       return state_of_entry(static_cast<std::int32_t>(std::lround(value)));
     }
   }

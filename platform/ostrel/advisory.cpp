@@ -2,28 +2,39 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
+
+#include "sys/io.h"
 
 namespace ostrel {
 
 AdvisoryLock::AdvisoryLock(const std::string& lock_file) {
-  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) return;
-  while (::flock(fd_, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      ::close(fd_);
-      fd_ = -1;
-      return;
-    }
+  fd_ = sys::io::open(lock_file, O_RDWR | O_CREAT, 0666);
+  wait_for_lock();
+}
+
+AdvisoryLock::AdvisoryLock(const std::string& folder, OnFolder) {
+  fd_ = sys::io::open(folder, O_RDONLY | O_DIRECTORY);
+  wait_for_lock();
+}
+
+void AdvisoryLock::wait_for_lock() {
+  if (fd_ < 0) {
+    error_ = errno;
+    return;
+  }
+  if (sys::io::flock(fd_, LOCK_EX) != 0) {
+    error_ = errno;
+    sys::io::close(fd_);
+    fd_ = -1;
   }
 }
 
 AdvisoryLock::~AdvisoryLock() {
   if (fd_ >= 0) {
-    ::flock(fd_, LOCK_UN);
-    ::close(fd_);
+    sys::io::flock(fd_, LOCK_UN);
+    sys::io::close(fd_);
   }
 }
 

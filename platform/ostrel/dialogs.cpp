@@ -1,12 +1,14 @@
 // The about box and the temporary-save question.
 #include "ostrel/dialogs.h"
 
+#include <fcntl.h>
+
 #include <cstddef>
-#include <fstream>
 #include <string>
 
 #include "rt/chars.h"
 #include "rt/codepage.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace ostrel {
@@ -20,11 +22,13 @@ std::string record_field(std::string_view file, long record, std::size_t size, s
   if (record < 1) return {};
   const sys::HostPath host = sys::host_path(file);
   if (!host.ok()) return {};
-  std::ifstream in(host.path, std::ios::binary);
-  if (!in) return {};
+  const int fd = sys::io::open(host.path, O_RDONLY);
+  if (fd < 0) return {};
   std::string rec(size, '\0');
-  in.seekg(static_cast<std::streamoff>(static_cast<std::size_t>(record - 1) * size));
-  if (!in.read(rec.data(), static_cast<std::streamsize>(size))) return {};
+  std::size_t got = 0;
+  const int rc = sys::io::pread_full(fd, rec.data(), size, static_cast<std::uint64_t>(record - 1) * size, got);
+  sys::io::close(fd);
+  if (rc != 0 || got != size) return {};
   std::string field = rec.substr(first - 1, length);
   for (char& c : field) {
     if (c == '\0') c = ' ';

@@ -3,12 +3,13 @@
 #include "ostrel/files.h"
 
 #include <cstdio>
-#include <fstream>
 #include <locale>
+#include <sstream>
 #include <string>
 
 #include "ostrel/text.h"
 #include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace ostrel {
@@ -45,17 +46,21 @@ void modify_date(std::string_view path, rt::CharsRef date) {
 std::int32_t Is_Projekt_Schreibgeschuzt(std::string_view path) {
   const sys::HostPath h = sys::host_path(c_text(path));
   if (!h.ok()) return 1;
-  if (sys::file_exists(h.path) || sys::folder_exists(h.path)) return sys::write_protected(h.path) ? 1 : 0;
+  // A project's files are replaced through a temporary file beside them: a folder that
+  // cannot be written protects every file in it.
   const std::size_t slash = h.path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : h.path.substr(0, slash);
-  return sys::write_protected(folder) ? 1 : 0;
+  if (sys::write_protected(folder)) return 1;
+  if (sys::file_exists(h.path) || sys::folder_exists(h.path)) return sys::write_protected(h.path) ? 1 : 0;
+  return 0;
 }
 
 void RW_Page_dbs(std::int32_t mode, std::int32_t& v1, std::int32_t& v2) {
   const std::string file = (sys::tessaro_home() / "page_dbs.txt").string();
   if (mode == 1) {
     long a = 0, b = 0;
-    std::ifstream in(file);
+    std::string text;
+    std::istringstream in(sys::read_file(file, text) == 0 ? text : std::string());
     if (in >> a >> b) {
       v1 = static_cast<std::int32_t>(a);
       v2 = static_cast<std::int32_t>(b);

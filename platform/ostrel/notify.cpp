@@ -1,8 +1,9 @@
 #include "ostrel/notify.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
+
+#include "sys/io.h"
 
 namespace ostrel {
 
@@ -22,11 +23,8 @@ void notify(std::string_view event, std::string_view detail) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_events.push_back(line);
   if (const char* path = std::getenv("TES_OSTREL_LOG"); path != nullptr && *path != '\0') {
-    if (std::FILE* f = std::fopen(path, "ab")) {
-      line += '\n';
-      std::fwrite(line.data(), 1, line.size(), f);
-      std::fclose(f);
-    }
+    line += '\n';
+    sys::append_file(path, line);
   }
 }
 

@@ -1,13 +1,14 @@
 #include "rt/unit_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "rt/units_impl.h"
+#include "sys/io.h"
 
 namespace rt::detail {
 
@@ -21,7 +22,7 @@ constexpr std::size_t kWriteLimit = 64 * 1024;
 UnitFile::UnitFile(int fd, bool writable, std::string path)
     : fd_(fd), writable_(writable), path_(std::move(path)) {
   struct stat st {};
-  if (::fstat(fd_, &st) == 0) {
+  if (sys::io::fstat(fd_, st) == 0) {
     regular_ = S_ISREG(st.st_mode);
     if (regular_) size_ = host_size_ = static_cast<std::uint64_t>(st.st_size);
   }
@@ -46,10 +47,7 @@ std::size_t UnitFile::read_at(std::uint64_t offset, std::uint8_t* dst, std::size
       continue;
     }
     rbuf_.resize(kReadChunk);
-    ssize_t r;
-    do {
-      r = ::pread(fd_, rbuf_.data(), kReadChunk, static_cast<off_t>(p));
-    } while (r < 0 && errno == EINTR);
+    const ssize_t r = sys::io::pread(fd_, rbuf_.data(), kReadChunk, p);
     if (r <= 0) {
       if (r < 0) read_errno_ = errno;
       rbuf_.clear();
@@ -64,11 +62,11 @@ std::size_t UnitFile::read_at(std::uint64_t offset, std::uint8_t* dst, std::size
 Status UnitFile::take_read_error() {
   if (read_errno_ == 0) return Status::good();
   const int err = std::exchange(read_errno_, 0);
-  return Status::fail(IOS_READ, "cannot read " + path_ + ": " + std::strerror(err));
+  return system_failure(Status::fail(IOS_READ, "cannot read " + path_ + ": " + std::strerror(err)));
 }
 
 Status UnitFile::write_error(int err) {
-  write_failed_ = Status::fail(IOS_WRITE, "cannot write " + path_ + ": " + std::strerror(err));
+  write_failed_ = system_failure(Status::fail(IOS_WRITE, "cannot write " + path_ + ": " + std::strerror(err)));
   return write_failed_;
 }
 
@@ -121,16 +119,10 @@ void UnitFile::truncate(std::uint64_t n) {
 }
 
 Status UnitFile::flush_writes() {
-  std::size_t done = 0;
-  while (done < wbuf_.size()) {
-    const ssize_t r = ::pwrite(fd_, wbuf_.data() + done, wbuf_.size() - done,
-                               static_cast<off_t>(wpos_ + done));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) {
-      wbuf_.clear();
-      return write_error(r < 0 ? errno : ENOSPC);
-    }
-    done += static_cast<std::size_t>(r);
+  const std::size_t done = wbuf_.size();
+  if (const int err = sys::io::pwrite_all(fd_, wbuf_.data(), done, wpos_); err != 0) {
+    wbuf_.clear();
+    return write_error(err);
   }
   host_size_ = std::max<std::uint64_t>(host_size_, wpos_ + done);
   wbuf_.clear();
@@ -142,7 +134,7 @@ Status UnitFile::flush() {
   if (!wbuf_.empty()) (void)flush_writes();
   if (write_failed_.ok() && cut_pending_) {
     if (regular_ && size_ < host_size_) {
-      if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) return write_error(errno);
+      if (sys::io::ftruncate(fd_, size_) != 0) return write_error(errno);
       host_size_ = size_;
     }
     cut_pending_ = false;
@@ -153,7 +145,7 @@ Status UnitFile::flush() {
 Status UnitFile::close() {
   if (!is_open()) return Status::good();
   Status s = flush();
-  if (::close(fd_) != 0 && s.ok() && writable_) s = write_error(errno);
+  if (sys::io::close(fd_) != 0 && s.ok() && writable_) s = write_error(errno);
   fd_ = -1;
   rbuf_.clear();
   return s;

@@ -43,6 +43,7 @@
 #include "rt/framing.h"
 #include "rt/unit_file.h"
 #include "rt/units_impl.h"
+#include "sys/io.h"
 
 namespace rt {
 
@@ -426,22 +427,31 @@ Status unpack(std::span<const Item> items, std::string_view rec, int unit) {
 
 // ---- opening ----
 
+thread_local std::string t_last_system_error;
+
 Status open_error(int unit, const std::string& path, int err, OpenStatus status) {
   std::string m = unit_name(unit) + ": cannot open " + path + ": " + std::strerror(err);
-  if (err == ENOENT) return Status::fail(IOS_NOT_FOUND, std::move(m));
-  if (err == EEXIST && status == OpenStatus::New) return Status::fail(IOS_EXISTS, std::move(m));
-  return Status::fail(IOS_OPEN, std::move(m));
+  if (err == ENOENT) return detail::system_failure(Status::fail(IOS_NOT_FOUND, std::move(m)));
+  if (err == EEXIST && status == OpenStatus::New) return detail::system_failure(Status::fail(IOS_EXISTS, std::move(m)));
+  return detail::system_failure(Status::fail(IOS_OPEN, std::move(m)));
 }
 
 int open_scratch(std::string& path) {
   const char* dir = std::getenv("TMPDIR");
   path = std::string(dir && *dir ? dir : "/tmp") + "/tes_scratch_XXXXXX";
-  const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-  if (fd >= 0) ::unlink(path.c_str());
+  const int fd = sys::io::mkstemp(path);
+  if (fd >= 0) sys::io::unlink(path);
   return fd;
 }
 
 }  // namespace
+
+Status detail::system_failure(Status s) {
+  t_last_system_error = s.message;
+  return s;
+}
+
+std::string last_system_error() { return t_last_system_error; }
 
 Status open(int unit, const OpenSpec& spec) {
   if (unit < 0) return Status::fail(IOS_BAD_UNIT, "invalid unit number " + std::to_string(unit));
@@ -464,28 +474,28 @@ Status open(int unit, const OpenSpec& spec) {
     fd = open_scratch(path);
     writable = true;
   } else {
-    int flags = O_CLOEXEC | (writable ? O_RDWR : O_RDONLY);
+    int flags = writable ? O_RDWR : O_RDONLY;
     if (spec.status == OpenStatus::New) flags |= O_CREAT | O_EXCL;
     if (spec.status == OpenStatus::Unknown) flags |= O_CREAT;
-    fd = ::open(path.c_str(), flags, 0666);
+    fd = sys::io::open(path, flags, 0666);
     int err = errno;
     if (fd < 0 && writable && (err == EACCES || err == EROFS) && spec.status != OpenStatus::New &&
-        spec.access != Access::Append && ::access(path.c_str(), F_OK) == 0) {
+        spec.access != Access::Append && sys::io::access(path, F_OK) == 0) {
       // An existing file that may not be written is still opened for reading.
-      fd = ::open(path.c_str(), O_CLOEXEC | O_RDONLY);
+      fd = sys::io::open(path, O_RDONLY);
       if (fd >= 0) writable = false;
     }
     if (fd < 0) return open_error(unit, path, err, spec.status);
   }
   if (fd < 0) return open_error(unit, path, errno, spec.status);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
+  if (sys::io::fstat(fd, st) != 0 || S_ISDIR(st.st_mode)) {
+    sys::io::close(fd);
     return open_error(unit, path, EISDIR, spec.status);
   }
-  if (spec.exclusive && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (spec.exclusive && sys::io::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
-    ::close(fd);
+    sys::io::close(fd);
     if (err == EWOULDBLOCK) {
       return Status::fail(IOS_BUSY, unit_name(unit) + ": " + path + " is in use by another program");
     }
@@ -529,8 +539,9 @@ Status close(int unit, bool remove) {
   if (!u->open) return Status::good();
   u->open = false;
   Status s = u->file->close();
-  if (remove && u->spec.status != OpenStatus::Scratch && ::unlink(u->path.c_str()) != 0 && s.ok()) {
-    s = Status::fail(IOS_WRITE, unit_name(unit) + ": cannot delete " + u->path + ": " + std::strerror(errno));
+  if (remove && u->spec.status != OpenStatus::Scratch && sys::io::unlink(u->path) != 0 && s.ok()) {
+    s = detail::system_failure(
+        Status::fail(IOS_WRITE, unit_name(unit) + ": cannot delete " + u->path + ": " + std::strerror(errno)));
   }
   return s;
 }

@@ -10,6 +10,7 @@
 
 #include "sadrik/bytes.h"
 #include "sadrik/sadrik.h"
+#include "sys/io.h"
 
 namespace sadrik {
 
@@ -39,13 +40,12 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-std::optional<fs::file_time_type> modified(const std::string& logical) {
-  std::error_code ec;
+// The modification time in nanoseconds.
+std::optional<std::int64_t> modified(const std::string& logical) {
   const std::string host = detail::host_of(logical);
-  if (host.empty() || !fs::is_regular_file(host, ec)) return std::nullopt;
-  const auto t = fs::last_write_time(host, ec);
-  if (ec) return std::nullopt;
-  return t;
+  struct stat st {};
+  if (host.empty() || sys::io::stat(host, st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
 }
 
 std::int32_t word(const BindRecord& r, std::size_t at) {
@@ -65,8 +65,8 @@ class Walker {
     const std::string link_file = base + ".016";
     std::string bytes;
     const std::string host = detail::host_of(link_file);
-    std::error_code ec;
-    if (host.empty() || !fs::exists(host, ec)) return;  // no link file: no links
+    struct stat st {};
+    if (host.empty() || sys::io::stat(host, st) != 0) return;  // no link file: no links
     std::vector<BindEntry> links;
     if (!detail::read_whole(host, bytes) || parse_link_file(bytes, links) != 0) {
       found.note(Unreadable, link_file);

@@ -1,9 +1,9 @@
 // Texts and paths handed to the library.
-#include <fstream>
 #include <iterator>
 
 #include "sadrik/bytes.h"
 #include "sadrik/sadrik.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace sadrik {
@@ -25,10 +25,7 @@ namespace detail {
 bool read_whole(const std::string& host, std::string& out) {
   out.clear();
   if (host.empty()) return false;
-  std::ifstream in(host, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  return sys::read_file(host, out) == 0;
 }
 
 std::string host_of(std::string_view logical) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "rt/codepage.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace fs = std::filesystem;
@@ -26,57 +27,78 @@ std::string folder_of(const std::string& path) {
 }
 
 int sync_folder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = io::open(folder, O_RDONLY | O_DIRECTORY);
   if (fd < 0) return errno;
-  const int rc = ::fsync(fd) == 0 ? 0 : errno;
-  ::close(fd);
+  const int rc = io::fsync(fd) == 0 ? 0 : errno;
+  io::close(fd);
   return rc;
+}
+
+// Our temporary files are named ".NAME.tes-XXXXXX" (NAME the target's name).
+constexpr std::string_view kTempMark = ".tes-";
+constexpr std::size_t kTempRandom = 6;
+constexpr time_t kStaleTempSeconds = 60;
+
+bool is_our_temp(const std::string& name) {
+  return name.size() > 1 + kTempMark.size() + kTempRandom && name[0] == '.' &&
+         name.compare(name.size() - kTempRandom - kTempMark.size(), kTempMark.size(), kTempMark) == 0;
+}
+
+// Removes the temporary files of ours in `folder` that a process ended before its
+// commit left behind: those not changed for a minute (a live replacement writes its
+// file within that time). Failures only leave them for the next time.
+void remove_stale_temps(const std::string& folder) {
+  std::vector<std::string> names;
+  if (io::list_folder(folder, names) != 0) return;
+  const time_t now = ::time(nullptr);
+  for (const std::string& n : names) {
+    if (!is_our_temp(n)) continue;
+    const std::string path = folder + "/" + n;
+    struct stat st {};
+    if (io::lstat(path, st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - st.st_mtim.tv_sec > kStaleTempSeconds) io::unlink(path);
+  }
 }
 
 // A new empty temporary file beside `target`; returns its descriptor or -1 (errno set).
 int make_temp(const std::string& target, std::string& temp) {
-  const fs::path t(target);
-  temp = (fs::path(folder_of(target)) / ("." + t.filename().string() + ".XXXXXX")).string();
-  return ::mkstemp(temp.data());
+  const std::string folder = folder_of(target);
+  remove_stale_temps(folder);
+  temp = (fs::path(folder) / ("." + fs::path(target).filename().string() + std::string(kTempMark) + "XXXXXX")).string();
+  return io::mkstemp(temp);
 }
 
-int write_all(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
-mode_t new_file_mode() {
+// The process's file-creation mask, read once while the process starts (before any
+// thread runs): reading it means setting it, and a mask set to 0 for a moment would give
+// files another thread creates then the wrong permissions.
+const mode_t g_umask = [] {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
+  return mask;
+}();
 
-// Flushes, gives the permissions and renames the temporary file over the target.
+mode_t new_file_mode() { return static_cast<mode_t>(0666 & ~g_umask); }
+
+// Flushes, gives the permissions and renames the temporary file over the target, then
+// flushes the folder. A failure before the rename leaves the target as it was and
+// removes the temporary file; a failing flush of the folder after it is reported too
+// (the target then holds the new contents, but they may not be on the disk yet).
 int finish_replace(int fd, const std::string& temp, const std::string& target, mode_t mode) {
   int rc = 0;
-  if (::fchmod(fd, mode) != 0) rc = errno;
-  if (rc == 0 && ::fsync(fd) != 0) rc = errno;
-  if (::close(fd) != 0 && rc == 0) rc = errno;
-  if (rc == 0 && ::rename(temp.c_str(), target.c_str()) != 0) rc = errno;
+  if (io::fchmod(fd, mode) != 0) rc = errno;
+  if (rc == 0 && io::fsync(fd) != 0) rc = errno;
+  if (io::close(fd) != 0 && rc == 0) rc = errno;
+  if (rc == 0 && io::rename(temp, target) != 0) rc = errno;
   if (rc != 0) {
-    ::unlink(temp.c_str());
+    io::unlink(temp);
     return rc;
   }
-  sync_folder(folder_of(target));
-  return 0;
+  return sync_folder(folder_of(target));
 }
 
 mode_t target_mode(const std::string& target) {
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  if (io::stat(target, st) == 0) return st.st_mode & 07777;
   return new_file_mode();
 }
 
@@ -84,21 +106,21 @@ mode_t target_mode(const std::string& target) {
 
 bool file_exists(const std::string& host) {
   struct stat st {};
-  return !host.empty() && ::stat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return !host.empty() && io::stat(host, st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool folder_exists(const std::string& host) {
   struct stat st {};
-  return !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return !host.empty() && io::stat(host, st) == 0 && S_ISDIR(st.st_mode);
 }
 
 int replace_file(const std::string& host, std::string_view bytes) {
   std::string temp;
   const int fd = make_temp(host, temp);
   if (fd < 0) return errno;
-  if (const int rc = write_all(fd, bytes); rc != 0) {
-    ::close(fd);
-    ::unlink(temp.c_str());
+  if (const int rc = io::write_all(fd, bytes); rc != 0) {
+    io::close(fd);
+    io::unlink(temp);
     return rc;
   }
   return finish_replace(fd, temp, host, target_mode(host));
@@ -112,62 +134,58 @@ FileReplacement::FileReplacement(std::string target) : target_(std::move(target)
     done_ = true;
     return;
   }
-  ::close(fd);
+  io::close(fd);
 }
 
 FileReplacement::~FileReplacement() {
-  if (!done_ && !temp_.empty()) ::unlink(temp_.c_str());
+  if (!done_ && !temp_.empty()) io::unlink(temp_);
 }
 
 int FileReplacement::commit() {
   if (done_) return error_ != 0 ? error_ : EINVAL;
   done_ = true;
-  const int fd = ::open(temp_.c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = io::open(temp_, O_RDWR);
   if (fd < 0) {
     const int rc = errno;
-    ::unlink(temp_.c_str());
+    io::unlink(temp_);
     return rc;
   }
   return finish_replace(fd, temp_, target_, target_mode(target_));
 }
 
 int copy_file(const std::string& from, const std::string& to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = io::open(from, O_RDONLY);
   if (in < 0) return errno;
   struct stat st {};
-  if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (io::fstat(in, st) != 0 || S_ISDIR(st.st_mode)) {
     const int rc = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    ::close(in);
+    io::close(in);
     return rc;
   }
   std::string temp;
   const int out = make_temp(to, temp);
   if (out < 0) {
     const int rc = errno;
-    ::close(in);
+    io::close(in);
     return rc;
   }
   int rc = 0;
   char buf[65536];
   for (;;) {
-    const ssize_t n = ::read(in, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      rc = errno;
-      break;
-    }
-    if (n == 0) break;
-    rc = write_all(out, std::string_view(buf, static_cast<std::size_t>(n)));
+    std::size_t n = 0;
+    rc = io::read_full(in, buf, sizeof buf, n);
+    if (rc != 0 || n == 0) break;
+    rc = io::write_all(out, buf, n);
     if (rc != 0) break;
   }
-  ::close(in);
+  io::close(in);
   if (rc == 0) {
     const struct timespec times[2] = {{0, UTIME_NOW}, st.st_mtim};
-    if (::futimens(out, times) != 0) rc = errno;
+    if (io::futimens(out, times) != 0) rc = errno;
   }
   if (rc != 0) {
-    ::close(out);
-    ::unlink(temp.c_str());
+    io::close(out);
+    io::unlink(temp);
     return rc;
   }
   return finish_replace(out, temp, to, st.st_mode & 07777);
@@ -175,7 +193,7 @@ int copy_file(const std::string& from, const std::string& to) {
 
 bool modification_time(const std::string& host, rt::DateTime& out) {
   struct stat st {};
-  if (host.empty() || ::stat(host.c_str(), &st) != 0) return false;
+  if (host.empty() || io::stat(host, st) != 0) return false;
   struct tm tm {};
   const time_t t = st.st_mtim.tv_sec;
   if (::localtime_r(&t, &tm) == nullptr) return false;
@@ -191,8 +209,8 @@ bool modification_time(const std::string& host, rt::DateTime& out) {
 
 bool write_protected(const std::string& host) {
   struct stat st {};
-  if (host.empty() || ::stat(host.c_str(), &st) != 0) return false;
-  if (::faccessat(AT_FDCWD, host.c_str(), W_OK, AT_EACCESS) != 0) return true;
+  if (host.empty() || io::stat(host, st) != 0) return false;
+  if (io::access(host, W_OK) != 0) return true;
   // The administrator may write anything; a file without any write bit still counts as
   // protected, like a file with the read-only attribute.
   return ::geteuid() == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -231,13 +249,14 @@ int delete_matching(const std::string& folder, std::string_view pattern) {
     return 0;
   }
   int count = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code sec;
-    const fs::file_status st = it->symlink_status(sec);
-    if (sec || fs::is_directory(st)) continue;
-    if (!match_pattern(it->path().filename().string(), pattern)) continue;
-    if (::unlink(it->path().c_str()) == 0) ++count;
+  std::vector<std::string> names;
+  io::list_folder(folder, names);
+  for (const std::string& n : names) {
+    const std::string path = (fs::path(folder) / n).string();
+    struct stat st {};
+    if (io::lstat(path, st) != 0 || S_ISDIR(st.st_mode)) continue;
+    if (!match_pattern(n, pattern)) continue;
+    if (io::unlink(path) == 0) ++count;
   }
   return count;
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "rt/codepage.h"
+#include "sys/io.h"
 
 namespace fs = std::filesystem;
 
@@ -35,8 +36,8 @@ bool bad_name_byte(unsigned char c) {
 }
 
 bool is_dir(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_directory(p, ec);
+  struct stat st {};
+  return io::stat(p.string(), st) == 0 && S_ISDIR(st.st_mode);
 }
 
 fs::path canonical_or_empty(const fs::path& p) {
@@ -64,12 +65,13 @@ bool same_name(std::string_view a, std::string_view b) {
 }
 
 std::string find_entry(const fs::path& folder, std::string_view name) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(folder / fs::path(std::string(name)), ec))) return std::string(name);
+  struct stat st {};
+  if (io::lstat((folder / fs::path(std::string(name))).string(), st) == 0) return std::string(name);
   std::string best;
   const std::u32string want = folded(name);
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
+  std::vector<std::string> entries;
+  io::list_folder(folder.string(), entries);
+  for (const std::string& entry : entries) {
     if (folded(entry) == want && (best.empty() || entry < best)) best = entry;
   }
   return best;
@@ -104,7 +106,7 @@ bool drive_ready(char letter) {
   const char up = static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 32 : letter);
   if (up < 'A' || up > 'Z') return false;
   const fs::path p = drive_folder(up);
-  return is_dir(p) && ::access(p.c_str(), R_OK | X_OK) == 0;
+  return is_dir(p) && io::access(p.string(), R_OK | X_OK) == 0;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,10 +13,11 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
+#include "sys/io.h"
 #include "sys/paths.h"
 
 extern char** environ;
@@ -90,9 +92,10 @@ bool record(const std::string& host, const std::vector<std::string>& args) {
   }
   const char* log = std::getenv("TES_SPAWN_LOG");
   if (log == nullptr || *log == '\0') return false;
-  std::ofstream out(log, std::ios::app | std::ios::binary);
-  for (std::size_t i = 0; i < argv.size(); ++i) out << (i > 0 ? "\t" : "") << escape_field(argv[i]);
-  out << '\n';
+  std::string line;
+  for (std::size_t i = 0; i < argv.size(); ++i) line += (i > 0 ? "\t" : "") + escape_field(argv[i]);
+  line += '\n';
+  append_file(log, line);
   return true;
 }
 
@@ -156,8 +159,10 @@ int resolve_program(std::string_view name, std::string& host) {
   const std::string found = find_entry(folder, bare);
   if (found.empty()) return SPAWN_NOT_FOUND;
   const fs::path p = folder / found;
-  std::error_code ec;
-  if (!fs::is_regular_file(p, ec) || ::access(p.c_str(), X_OK) != 0) return SPAWN_NOT_FOUND;
+  struct stat st {};
+  if (io::stat(p.string(), st) != 0 || !S_ISREG(st.st_mode) || io::access(p.string(), X_OK) != 0) {
+    return SPAWN_NOT_FOUND;
+  }
   host = p.string();
   return SPAWN_OK;
 }
@@ -182,6 +187,36 @@ int spawn_process(std::string_view name, const std::vector<std::string>& args, P
   out = Process{};
   std::string host;
   if (const int rc = resolve_program(name, host); rc != SPAWN_OK) return rc;
+  if (record(host, args)) {
+    out.recorded = true;
+    return SPAWN_OK;
+  }
+  return start(host, args, false, out.pid);
+}
+
+int spawn_command(const std::vector<std::string>& argv, Process& out) {
+  out = Process{};
+  if (argv.empty() || argv[0].empty()) return SPAWN_BAD_NAME;
+  std::string host;
+  auto runnable = [](const std::string& p) {
+    struct stat st {};
+    return io::stat(p, st) == 0 && S_ISREG(st.st_mode) && io::access(p, X_OK) == 0;
+  };
+  if (argv[0].find('/') != std::string::npos) {
+    if (runnable(argv[0])) host = argv[0];
+  } else if (const char* path = std::getenv("PATH"); path != nullptr) {
+    std::string_view rest(path);
+    while (host.empty()) {
+      const std::size_t colon = rest.find(':');
+      const std::string dir(rest.substr(0, colon));
+      const std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + argv[0];
+      if (runnable(candidate)) host = candidate;
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  if (host.empty()) return SPAWN_NOT_FOUND;
+  const std::vector<std::string> args(argv.begin() + 1, argv.end());
   if (record(host, args)) {
     out.recorded = true;
     return SPAWN_OK;
@@ -229,6 +264,39 @@ std::string user_name() {
     if (const char* u = std::getenv(var); u != nullptr && *u != '\0') return u;
   }
   return {};
+}
+
+std::string host_name() {
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) != 0) return {};
+  return host;
+}
+
+int process_start_time(long pid, unsigned long long& start) {
+  if (pid <= 0) return ESRCH;
+  // /proc/PID/stat: "pid (name) state ..."; the name may hold blanks and parentheses, so
+  // the fields are counted from the last ')'. The state is field 3, the start time field 22.
+  std::string line;
+  if (const int rc = read_file("/proc/" + std::to_string(pid) + "/stat", line); rc != 0)
+    return rc == ENOENT || rc == ESRCH ? ESRCH : rc;
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return EINVAL;
+  std::istringstream fields(line.substr(close + 1));
+  std::string state;
+  fields >> state;
+  if (!fields) return EINVAL;
+  if (state == "Z" || state == "X" || state == "x") return ESRCH;
+  std::string skip;
+  for (int field = 4; field < 22; ++field) fields >> skip;
+  unsigned long long ticks = 0;
+  if (!(fields >> ticks)) return EINVAL;
+  start = ticks;
+  return 0;
+}
+
+int this_process(ProcessId& out) {
+  out.pid = static_cast<long>(::getpid());
+  return process_start_time(out.pid, out.start);
 }
 
 }  // namespace sys

@@ -8,12 +8,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 
 #include "rt/codepage.h"
 #include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace fs = std::filesystem;
@@ -56,12 +56,9 @@ Load load(const std::string& path, CSimpleIniA& ini) {
   ini.SetSpaces(false);
   if (path.empty()) return Load::Missing;
   if (!file_exists(path)) return folder_exists(path) ? Load::Unreadable : Load::Missing;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Load::Unreadable;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) return Load::Unreadable;
-  const std::string data = cut_lines_at_zero(buf.str());
+  std::string bytes;
+  if (read_file(path, bytes) != 0) return Load::Unreadable;
+  const std::string data = cut_lines_at_zero(bytes);
   if (ini.LoadData(data.data(), data.size()) < 0) return Load::Unreadable;
   return Load::Ok;
 }

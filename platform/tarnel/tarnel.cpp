@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <map>
 
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace tarnel {
@@ -77,14 +77,10 @@ bool parse_catalogue(std::string_view bytes, std::vector<std::pair<std::int32_t,
 std::int32_t LoadLibrary(std::string_view name) {
   const sys::HostPath hp = sys::host_path(name);
   if (!hp.ok()) return 0;
-  std::ifstream in(hp.path, std::ios::binary);
-  if (!in) return 0;
+  struct stat st {};
+  if (sys::io::stat(hp.path, st) != 0 || static_cast<std::uint64_t>(st.st_size) > kMaxFile) return 0;
   std::string bytes;
-  char buf[4096];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    bytes.append(buf, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxFile) return 0;
-  }
+  if (sys::read_file(hp.path, bytes) != 0 || bytes.size() > kMaxFile) return 0;
   std::vector<std::pair<std::int32_t, std::string>> strings;
   if (!parse_catalogue(bytes, strings)) return 0;
   std::map<std::int32_t, std::string> table;

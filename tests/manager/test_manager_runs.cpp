@@ -235,9 +235,10 @@ TEST_F(ManagerRun, MatProgramShowsItsThirdEntry) {
 
 TEST_F(ManagerRun, WriteProtectedProjectAsksAgainAndEndsWithoutWriting) {
   fs::permissions(project() / "PLANN", fs::perms::owner_read | fs::perms::group_read);
-  ASSERT_EQ(run("on-end fail\n" + menu(1) + "shot menu\nkey Esc\n"), 0) << diag();
+  ASSERT_EQ(run("on-end fail\n" + menu(1) + "answer OK\nshot menu\nkey Esc\n"), 0) << diag();
   EXPECT_NE(shot_text("menu").find("Positionsverwaltung"), std::string::npos) << shot_text("menu");
   EXPECT_TRUE(log().empty()) << diag();
+  EXPECT_NE(boxes().find("ist schreibgesch\xC3\xBCtzt: Positionen"), std::string::npos) << diag();
 
   // The whole project write-protected: End leaves stapcom as it was.
   fs::permissions(project() / "PLANN", fs::perms::owner_all);

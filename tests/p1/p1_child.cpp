@@ -5,6 +5,7 @@
 //   p1_child ostrel-lock POS FOLDER           lock through the support library and exit 0
 //   p1_child calc END                         read arbi in calculation mode (lock), then end:
 //       plsir | open-fail | stapel | divzero | keep-boka3 | keep-missing | exit
+//       | hold FILE (writes its process id into FILE, then waits until it is killed)
 //   p1_child race POS FOLDER ROUNDS SYNCDIR   take part in a lock race (see the test)
 //   p1_child plwr-direct REC FOLDER          write plan record REC directly
 // P1_PROGRAMS names the program folder where started programs are looked up.
@@ -119,6 +120,12 @@ int main(int argc, char** argv) {
       tes::keep_position_lock();
       rt::Chars<30> t("NOSUCH");
       tes::Chai30(t);
+    }
+    if (end == "hold" && argc > 3) {
+      sys::ProcessId self;
+      sys::this_process(self);
+      touch(argv[3], std::to_string(self.pid));
+      for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     if (end == "divzero") {
       rt::enable_fp_traps();

@@ -48,6 +48,12 @@ TEST_F(Support, ModifyDateAndWriteProtection) {
   EXPECT_EQ(ostrel::Is_Projekt_Schreibgeschuzt("C:\\TESSARO\\W1\\D1\\plann1"), 0);
   fs::permissions(project() / "PLANN", fs::perms::owner_read);
   EXPECT_NE(ostrel::Is_Projekt_Schreibgeschuzt("C:\\TESSARO\\W1\\D1\\plann"), 0);
+  // A folder that cannot be written protects its files, also the ones that can.
+  fs::permissions(project() / "PLANN", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(project(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_NE(ostrel::Is_Projekt_Schreibgeschuzt("C:\\TESSARO\\W1\\D1\\plann"), 0);
+  EXPECT_NE(ostrel::Is_Projekt_Schreibgeschuzt("C:\\TESSARO\\W1\\D1\\plann1"), 0);
+  fs::permissions(project(), fs::perms::owner_all);
 }
 
 TEST_F(Support, PageValuesAreKeptBetweenRuns) {

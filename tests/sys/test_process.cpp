@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <thread>
@@ -72,6 +73,42 @@ TEST_F(Spawn, WaitReturnsTheExitStatus) {
   EXPECT_GT(p.pid, 0);
   EXPECT_EQ(sys::wait_process(p), 3);
   EXPECT_EQ(sys::wait_process(p), -1);
+}
+
+TEST_F(Spawn, SystemCommandsAreFoundOnThePathAndWaitedFor) {
+  make_file("path/druck", "#!/bin/sh\nexit $#\n");
+  ::chmod((home_ / "path/druck").c_str(), 0755);
+  make_file("path/nicht-ausfuehrbar", "#!/bin/sh\n");
+  const std::string old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  ::setenv("PATH", ("/nirgends:" + (home_ / "path").string()).c_str(), 1);
+  const struct {
+    std::vector<std::string> argv;
+    int status;  // of the start
+    int exit;    // of the command
+  } cases[] = {
+      {{"druck", "a", "b c"}, sys::SPAWN_OK, 2},                  // found in the second folder
+      {{(home_ / "path/druck").string()}, sys::SPAWN_OK, 0},      // a path is taken as it stands
+      {{"nicht-ausfuehrbar"}, sys::SPAWN_NOT_FOUND, -1},
+      {{"fehlt"}, sys::SPAWN_NOT_FOUND, -1},
+      {{}, sys::SPAWN_BAD_NAME, -1},
+  };
+  for (const auto& c : cases) {
+    sys::Process p;
+    EXPECT_EQ(sys::spawn_command(c.argv, p), c.status) << (c.argv.empty() ? "" : c.argv[0]);
+    if (c.status == sys::SPAWN_OK) {
+      EXPECT_EQ(sys::wait_process(p), c.exit);
+    }
+  }
+  ::setenv("PATH", old_path.c_str(), 1);
+}
+
+TEST_F(Spawn, WaitingForAProgramWhoseEndWasCollectedReturnsAtOnce) {
+  sys::Process p;
+  ASSERT_EQ(sys::spawn_command({"/bin/true"}, p), sys::SPAWN_OK);
+  int st = 0;
+  ASSERT_EQ(::waitpid(p.pid, &st, 0), p.pid);  // someone else collects its end
+  EXPECT_EQ(sys::wait_process(p), -1);          // no spinning on ECHILD
+  EXPECT_EQ(p.pid, -1);
 }
 
 TEST_F(Spawn, DetachedProgramGetsItsArgumentsWithoutAShell) {

@@ -291,8 +291,7 @@ void Prjrun(std::string_view first, std::string_view second, rt::CharsRef progra
   // The hand-over file names the linked position in its own project; the lock of this
   // position stays until the chain comes back to it.
   Pfads(2, static_cast<std::int32_t>(folder.size()), folder);
-  if (Plsir(commal.u_arbi, next, 0) != 0) prj::fail("12", -4);
-  keep_position_lock();
+  if (Plsir(commal.u_arbi, next, 0) != 0 || !keep_position_lock()) prj::fail("12", -4);
   prj::chain_started();
   Screen_end();
   // This position is not computed by this run: it is computed when the chain comes back.

@@ -1,14 +1,10 @@
 // Printing: the print command of tes-view.ini, run from an argument vector.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <sstream>
 #include <vector>
 
+#include "sys/process.h"
 #include "sys/profile.h"
 #include "view.h"
-
-extern char** environ;
 
 namespace view {
 
@@ -23,19 +19,16 @@ int print_pdf(const std::string& pdf_path, std::string& message) {
     return -1;
   }
   words.push_back(pdf_path);
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) {
+  sys::Process child;
+  if (sys::spawn_command(words, child) != sys::SPAWN_OK) {
     message = "Druckbefehl kann nicht gestartet werden: " + words.front();
     return 127;
   }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
+  const int code = sys::wait_process(child);
+  if (code < 0) {
+    message = "Das Ende des Druckbefehls kann nicht festgestellt werden: " + words.front();
+    return 1;
   }
-  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (code != 0) message = "Druckbefehl endete mit Status " + std::to_string(code);
   return code;
 }
