@@ -30,6 +30,16 @@ std::map<std::string, std::string> contents(const fs::path& root) {
   return m;
 }
 
+// A test's name from its rule: "write:1+:ENOSPC" gives "write_1__ENOSPC".
+template <typename Case>
+std::string rule_name(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.rule;
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+}
+
 class TesSetupFaults : public setup_test::TempHome<::testing::TestWithParam<FaultCase>> {
  protected:
   std::string args() const { return "--demo --home '" + home_.string() + "'"; }
@@ -84,12 +94,48 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"rename:9:EIO", "Input/output error", "a later file put in place"},
                       FaultCase{"read:1:EIO", "Input/output error", "reading the installation data"},
                       FaultCase{"open:3:EMFILE", "Too many open files", "opening a file"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) {
-      std::string name = info.param.rule;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+    rule_name<FaultCase>);
+
+// An installed file that the installer refreshes (here a damaged mask file) while one
+// step of its replacement fails: the file keeps its old bytes (after the rename only the
+// folder's flush can fail; the file is then new), the message names it and the reason.
+struct RefreshCase {
+  const char* rule;
+  const char* error;
+  bool after_rename;
+};
+
+using TesSetupRefreshFaults = setup_test::TempHome<::testing::TestWithParam<RefreshCase>>;
+
+TEST_P(TesSetupRefreshFaults, TheOldFileStaysAsItWas) {
+  const RefreshCase& c = GetParam();
+  const std::string args = "--demo --home '" + home_.string() + "'";
+  ASSERT_EQ(run(args).status, 0);
+  const auto clean = contents(home_);
+  const fs::path mask = home_ / "drives/c/TESSARO/P1W/zl1ein.msk";
+  const std::string damaged = "   1 halb";
+  { std::ofstream(mask, std::ios::binary | std::ios::trunc) << damaged; }
+
+  const RunResult failed = run(args, std::string("TES_FAULT=") + c.rule);
+  EXPECT_EQ(failed.status, 1) << failed.out;
+  EXPECT_NE(failed.out.find("tes-setup: cannot write " + mask.string() + ": " + c.error), std::string::npos)
+      << failed.out;
+  EXPECT_EQ(slurp(mask) == damaged, !c.after_rename);
+  for (const auto& e : fs::directory_iterator(mask.parent_path())) {
+    EXPECT_EQ(e.path().filename().string().find(".tes-"), std::string::npos) << e.path();
+  }
+  ASSERT_EQ(run(args).status, 0);
+  EXPECT_TRUE(contents(home_) == clean);
+}
+
+// The refresh is the only file the run writes, so its calls are the first of each kind.
+INSTANTIATE_TEST_SUITE_P(Steps, TesSetupRefreshFaults,
+                         ::testing::Values(RefreshCase{"mkstemp:1:ENOSPC", "No space left on device", false},
+                                           RefreshCase{"write:1:ENOSPC", "No space left on device", false},
+                                           RefreshCase{"chmod:1:EPERM", "Operation not permitted", false},
+                                           RefreshCase{"fsync:1:EIO", "Input/output error", false},
+                                           RefreshCase{"rename:1:EACCES", "Permission denied", false},
+                                           RefreshCase{"fsync:2:EIO", "Input/output error", true}),
+                         rule_name<RefreshCase>);
 
 }  // namespace
