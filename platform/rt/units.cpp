@@ -428,9 +428,11 @@ Status unpack(std::span<const Item> items, std::string_view rec, int unit) {
 
 Status open_error(int unit, const std::string& path, int err, OpenStatus status) {
   std::string m = unit_name(unit) + ": cannot open " + path + ": " + std::strerror(err);
-  if (err == ENOENT) return Status::fail(IOS_NOT_FOUND, std::move(m));
-  if (err == EEXIST && status == OpenStatus::New) return Status::fail(IOS_EXISTS, std::move(m));
-  return Status::fail(IOS_OPEN, std::move(m));
+  Status s = Status::fail(IOS_OPEN, std::move(m));
+  if (err == ENOENT) s.code = IOS_NOT_FOUND;
+  if (err == EEXIST && status == OpenStatus::New) s.code = IOS_EXISTS;
+  s.os_error = err;
+  return s;
 }
 
 int open_scratch(std::string& path) {
