@@ -166,6 +166,12 @@ rt::Chars<80> footer_line(std::string_view value) {
   return line;
 }
 
+rt::Chars<5> registered_version(const rt::Chars<5>& version) {
+  rt::Chars<5> v = version;
+  if (office_value("PrintVersionsBuchstabe", "NEIN").substr(0, 4) == "NEIN") v[4] = ' ';
+  return v;
+}
+
 void Inialr(std::int32_t arg1, std::int32_t base_unit, std::int32_t arg3, std::int32_t arg4, std::int32_t arg5,
             const rt::Chars<5>& code, const std::array<rt::Chars<12>, 5>& table, rt::Chars<50>& title,
             std::int32_t name_len, std::string_view table_file, const rt::Chars<5>& version, rt::Chars<10>& date,
@@ -224,7 +230,7 @@ void Inialr(std::int32_t arg1, std::int32_t base_unit, std::int32_t arg3, std::i
 
   // 6. The version letter is printed only when the office wants it.
   tes_pos.calc_mode = 0;
-  if (office_value("PrintVersionsBuchstabe", "NEIN").substr(0, 4) == "NEIN") ver[4] = ' ';
+  ver = registered_version(ver);
 
   // 7. Version register.
   if (start_mode != kStartNoFiles && code.len_trim() != 0) version_register(code, ver, date);
