@@ -1,12 +1,12 @@
 // Message boxes of the support library; see messages.h.
 #include "ostrel/messages.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <mutex>
 
 #include "rt/codepage.h"
 #include "rt/io_item.h"
+#include "sys/error_text.h"
 #include "sys/paths.h"
 #include "window/qw.h"
 
@@ -66,38 +66,13 @@ void show_box(std::string_view title, std::string_view text, BoxIcon icon) {
               "OK (no window)");
 }
 
-std::string os_reason(int os_error) {
-  switch (os_error) {
-    case ENOENT: return "Datei nicht gefunden";
-    case ENOTDIR: return "Ordner nicht gefunden";
-    case EACCES:
-    case EPERM: return "Zugriff verweigert";
-    case EROFS: return "Datentr\x84ger schreibgesch\x81tzt";
-    case ENOSPC:
-    case EDQUOT: return "Datentr\x84ger voll";
-    case EEXIST: return "Datei bereits vorhanden";
-    case EISDIR: return "Ordner statt Datei";
-    case EBUSY:
-    case ETXTBSY:
-    case EWOULDBLOCK: return "Datei wird von einem anderen Programm benutzt";
-    case ENAMETOOLONG: return "Dateiname zu lang";
-    case ELOOP:
-    case EINVAL: return "Ung\x81ltiger Dateiname";
-    case EMFILE:
-    case ENFILE: return "Zu viele offene Dateien";
-    case ENOMEM: return "Nicht genug Arbeitsspeicher";
-    case EIO: return "Lese- oder Schreibfehler des Datentr\x84gers";
-    default: return "Betriebssystemfehler " + std::to_string(os_error);
-  }
-}
-
 std::string open_error_text(std::string_view path, int iostatus, int os_error) {
   path = path.substr(0, std::min(path.find('\0'), path.size()));
   if (path.size() > 80) path = path.substr(0, 80);
   std::string t = "Fehler beim \x99" "ffnen der Datei ";
   t += path;
   t += ": ";
-  t += os_error != 0 ? os_reason(os_error) : std::string(status_meaning(iostatus));
+  t += os_error != 0 ? sys::error_text(os_error) : std::string(status_meaning(iostatus));
   if (iostatus != 0) t += " (E/A-Status " + std::to_string(iostatus) + ")";
   return t;
 }

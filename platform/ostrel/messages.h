@@ -26,8 +26,5 @@ void show_box(std::string_view title, std::string_view text, BoxIcon icon = BoxI
 void Error_Message_Openan(std::string_view path, int iostatus, int os_error = 0);
 // The text of the open-error box, as Error_Message_Openan shows it.
 std::string open_error_text(std::string_view path, int iostatus, int os_error = 0);
-// What an error number of the operating system means for a file, in the system's words
-// (code page 850): "Datei nicht gefunden", "Zugriff verweigert", "Datenträger voll", ...
-std::string os_reason(int os_error);
 
 }  // namespace ostrel

@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "sys/error_text.h"
 #include "sys/paths.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int kzman_main(int argc, char** argv) {
   std::string line;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) line += '\t';
@@ -21,4 +24,10 @@ int main(int argc, char** argv) {
   if (f == nullptr) return 1;
   const bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
   return std::fclose(f) == 0 && ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sys::run_tool("KZMAN", [&] { return kzman_main(argc, argv); });
 }

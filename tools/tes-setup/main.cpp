@@ -1,4 +1,5 @@
 // tes-setup [--home DIR] [--demo] [--data DIR] [--res N]: creates or refreshes an installation.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -6,8 +7,10 @@
 #include <system_error>
 
 #include "installer.h"
-#include "sys/paths.h"
+#include "rt/codepage.h"
+#include "sys/error_text.h"
 #include "sys/files.h"
+#include "sys/paths.h"
 #include "sys/process.h"
 #include "sys/profile.h"
 
@@ -71,9 +74,7 @@ bool set_resolution(setup::Installer& in, int res) {
   return sys::replace_file(bconf.string(), out) == 0 && ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int setup_main(int argc, char** argv) {
   fs::path home, data;
   bool demo = false;
   int res = -1;
@@ -100,7 +101,16 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   if (home.empty()) home = sys::tessaro_home();
+  // A folder the system refuses ends the installer before any step, so that no step
+  // writes its files elsewhere.
   fs::create_directories(home, ec);
+  std::error_code is_ec;
+  if (!fs::is_directory(home, is_ec)) {
+    const int err = ec ? ec.value() : is_ec ? is_ec.value() : ENOTDIR;
+    std::fprintf(stderr, "tes-setup: Der Installationsordner %s kann nicht angelegt werden: %s\n", home.c_str(),
+                 rt::cp850_to_utf8(sys::error_text(err)).c_str());
+    return 1;
+  }
   home = fs::absolute(home, ec);
   if (data.empty()) data = default_data();
   if (!fs::is_directory(data / "windows", ec)) {
@@ -118,4 +128,10 @@ int main(int argc, char** argv) {
   if (res >= 0 && !set_resolution(in, res)) in.fail("resolution class " + std::to_string(res) + " not set");
   if (in.changes().empty() && !in.failed()) std::printf("up to date: %s\n", home.string().c_str());
   return in.failed() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sys::run_tool("tes-setup", [&] { return setup_main(argc, argv); });
 }
