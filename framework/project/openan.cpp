@@ -15,16 +15,14 @@
 
 namespace tes {
 
-namespace {
-
-// The path as the user finds the file: a path without a drive gets the drive and, when
-// relative, the folder it was taken in.
 std::string shown_path(std::string_view path) {
   if (path.size() >= 2 && path[1] == ':') return std::string(path);
   const sys::HostPath hp = sys::host_path(path);
   const std::string logical = hp.ok() ? sys::logical_path(hp.path) : std::string();
   return logical.empty() ? std::string(path) : logical;
 }
+
+namespace {
 
 // Shows the open-error box and ends the program through the short end of the chaining.
 // The program ends with a failure status: a program that could not open a file it needs
