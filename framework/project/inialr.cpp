@@ -5,6 +5,7 @@
 #include "framework/project/inialr.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "rt/codepage.h"
 #include "rt/runtime.h"
 #include "rt/units.h"
+#include "sys/paths.h"
 #include "sys/profile.h"
 
 namespace tes {
@@ -58,6 +60,7 @@ void version_register(const rt::Chars<5>& code, rt::Chars<5>& version, rt::Chars
   Openan(unit, status, 5, "versv", kOpenOld, kFormUnformatted, kAccessDirect,
          static_cast<std::int32_t>(kVersvRecord), comfilgr.path_slot[0], 10);
   const long rec = number - 64;
+  const std::string shown = sys::logical_path(rt::unit_path(unit));
   if (version.len_trim() != 0) {
     std::vector<std::uint8_t> bytes(kVersvRecord);
     std::copy(version.data(), version.data() + 5, bytes.begin());
@@ -65,7 +68,12 @@ void version_register(const rt::Chars<5>& code, rt::Chars<5>& version, rt::Chars
     const rt::Status st = rt::write_record(unit, bytes, rec);
     std::int32_t cs = 0;
     Closan(unit, cs);
-    if (!st.ok()) refuse("Versionsregister versv nicht beschreibbar: " + st.message);
+    if (!st.ok()) {
+      // The run-time's own text goes to standard error for diagnosis.
+      std::fprintf(stderr, "%s\n", st.message.c_str());
+      refuse("Das Versionsregister " + shown + " kann nicht geschrieben werden (E/A-Status " + std::to_string(st.code) +
+             ").");
+    }
     return;
   }
   std::vector<std::uint8_t> bytes;
@@ -73,7 +81,8 @@ void version_register(const rt::Chars<5>& code, rt::Chars<5>& version, rt::Chars
   std::int32_t cs = 0;
   Closan(unit, cs);
   if (!st.ok() || bytes.size() < kVersvRecord) {
-    refuse("Keine Version f\x81r Programm " + code.trimmed() + " im Versionsregister versv");
+    refuse("Keine Version f\x81r Programm " + code.trimmed() + " im Versionsregister " + shown +
+           ": das Eingabeprogramm oder tes-setup tr\x84gt sie ein.");
   }
   version = std::string_view(reinterpret_cast<const char*>(bytes.data()), 5);
   date = std::string_view(reinterpret_cast<const char*>(bytes.data()) + 5, 10);

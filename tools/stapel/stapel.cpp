@@ -253,15 +253,15 @@ int run() {
   const std::string work = path(4);
   const std::string stap_host = existing(work + "stap");
   if (stap_host.empty()) {
-    say("Die Stapelliste stap fehlt: " + work + "stap");
+    say("Die Stapelliste stap fehlt: " + tes::shown_path(work + "stap"));
     return 1;
   }
   if (existing(work + "arbi").empty()) {
-    say("Die \x9A" "bergabedatei arbi fehlt: " + work + "arbi");
+    say("Die \x9A" "bergabedatei arbi fehlt: " + tes::shown_path(work + "arbi"));
     return 1;
   }
   if (existing(path(1) + "stapcom").empty()) {
-    say("Die Stapeldatei stapcom fehlt: " + path(1) + "stapcom");
+    say("Die Stapeldatei stapcom fehlt: " + tes::shown_path(path(1) + "stapcom"));
     return 1;
   }
   std::string table_text, error;
