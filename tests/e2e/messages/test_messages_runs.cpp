@@ -118,6 +118,12 @@ TEST_F(FreshBatch, ComputesADemoPositionBeforeAnyInputProgramStarted) {
   EXPECT_TRUE(fs::exists(file(3))) << said();
   EXPECT_EQ(read_file(project() / "PLANN").substr(2, 1), "1") << said();
   EXPECT_NE(read_file(file(3)).find("STUETZE1"), std::string::npos);
+
+  // The next round finds nothing pending and brings the manager to the front.
+  fs::remove(root_ / "spawn.log");
+  ASSERT_EQ(run(program_), 0) << said();
+  EXPECT_EQ(spawned(), "") << said();
+  EXPECT_NE(read_file(root_ / "ostrel.log").find("SetForeground_TessaroKZManager"), std::string::npos) << said();
 }
 
 }  // namespace fresh
