@@ -1,6 +1,7 @@
 // What a user is told when a program finds its installation missing or damaged, before
 // its window exists: the box names the file and the reason, reaches the box log like
-// every other box, and the program ends with status 1.
+// every other box, and the program ends with status 1. And a fresh installation, on which
+// no input program has run, computing a demo position in a batch run.
 #include <gtest/gtest.h>
 
 #include <functional>
