@@ -5,6 +5,7 @@
 #include "framework/project/inialr.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "rt/codepage.h"
 #include "rt/runtime.h"
 #include "rt/units.h"
+#include "sys/paths.h"
 #include "sys/profile.h"
 
 namespace tes {
@@ -58,6 +60,7 @@ void version_register(const rt::Chars<5>& code, rt::Chars<5>& version, rt::Chars
   Openan(unit, status, 5, "versv", kOpenOld, kFormUnformatted, kAccessDirect,
          static_cast<std::int32_t>(kVersvRecord), comfilgr.path_slot[0], 10);
   const long rec = number - 64;
+  const std::string shown = sys::logical_path(rt::unit_path(unit));
   if (version.len_trim() != 0) {
     std::vector<std::uint8_t> bytes(kVersvRecord);
     std::copy(version.data(), version.data() + 5, bytes.begin());
@@ -65,7 +68,12 @@ void version_register(const rt::Chars<5>& code, rt::Chars<5>& version, rt::Chars
     const rt::Status st = rt::write_record(unit, bytes, rec);
     std::int32_t cs = 0;
     Closan(unit, cs);
-    if (!st.ok()) refuse("Versionsregister versv nicht beschreibbar: " + st.message);
+    if (!st.ok()) {
+      // The run-time's own text goes to standard error for diagnosis.
+      std::fprintf(stderr, "%s\n", st.message.c_str());
+      refuse("Das Versionsregister " + shown + " kann nicht geschrieben werden (E/A-Status " + std::to_string(st.code) +
+             ").");
+    }
     return;
   }
   std::vector<std::uint8_t> bytes;
@@ -73,7 +81,8 @@ void version_register(const rt::Chars<5>& code, rt::Chars<5>& version, rt::Chars
   std::int32_t cs = 0;
   Closan(unit, cs);
   if (!st.ok() || bytes.size() < kVersvRecord) {
-    refuse("Keine Version f\x81r Programm " + code.trimmed() + " im Versionsregister versv");
+    refuse("Keine Version f\x81r Programm " + code.trimmed() + " im Versionsregister " + shown +
+           ": das Eingabeprogramm oder tes-setup tr\x84gt sie ein.");
   }
   version = std::string_view(reinterpret_cast<const char*>(bytes.data()), 5);
   date = std::string_view(reinterpret_cast<const char*>(bytes.data()) + 5, 10);
@@ -166,6 +175,12 @@ rt::Chars<80> footer_line(std::string_view value) {
   return line;
 }
 
+rt::Chars<5> registered_version(const rt::Chars<5>& version) {
+  rt::Chars<5> v = version;
+  if (office_value("PrintVersionsBuchstabe", "NEIN").substr(0, 4) == "NEIN") v[4] = ' ';
+  return v;
+}
+
 void Inialr(std::int32_t arg1, std::int32_t base_unit, std::int32_t arg3, std::int32_t arg4, std::int32_t arg5,
             const rt::Chars<5>& code, const std::array<rt::Chars<12>, 5>& table, rt::Chars<50>& title,
             std::int32_t name_len, std::string_view table_file, const rt::Chars<5>& version, rt::Chars<10>& date,
@@ -224,7 +239,7 @@ void Inialr(std::int32_t arg1, std::int32_t base_unit, std::int32_t arg3, std::i
 
   // 6. The version letter is printed only when the office wants it.
   tes_pos.calc_mode = 0;
-  if (office_value("PrintVersionsBuchstabe", "NEIN").substr(0, 4) == "NEIN") ver[4] = ' ';
+  ver = registered_version(ver);
 
   // 7. Version register.
   if (start_mode != kStartNoFiles && code.len_trim() != 0) version_register(code, ver, date);

@@ -35,5 +35,8 @@ rt::Chars<80> footer_line(std::string_view value);
 // The three listing footer lines from the office settings file tesaroKZ.ini (keys
 // "Fuss1", "Fuss_N", "Fuss2", "Fuss3"), each placed by footer_line.
 void office_footers(std::array<rt::Chars<80>, 3>& footer);
+// The version as a program registers it in the version register: its letter (character
+// 5) is blank unless the office settings ask for it (tesaroKZ.ini, PrintVersionsBuchstabe).
+rt::Chars<5> registered_version(const rt::Chars<5>& version);
 
 }  // namespace tes

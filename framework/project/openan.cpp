@@ -15,13 +15,20 @@
 
 namespace tes {
 
+std::string shown_path(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') return std::string(path);
+  const sys::HostPath hp = sys::host_path(path);
+  const std::string logical = hp.ok() ? sys::logical_path(hp.path) : std::string();
+  return logical.empty() ? std::string(path) : logical;
+}
+
 namespace {
 
 // Shows the open-error box and ends the program through the short end of the chaining.
 // The program ends with a failure status: a program that could not open a file it needs
 // has not done its work.
-[[noreturn]] void open_failure(std::string_view path, int iostatus) {
-  ostrel::Error_Message_Openan(path, iostatus);
+[[noreturn]] void open_failure(std::string_view path, int iostatus, int os_error = 0) {
+  ostrel::Error_Message_Openan(shown_path(path), iostatus, os_error);
   rt::Chars<5> ende("ENDE ");
   Chaiet(ende, 1);
   rt::stop(1);
@@ -86,7 +93,7 @@ void Openan(std::int32_t unit, std::int32_t& status, std::int32_t name_len, std:
   }
 
   status = 0;
-  int iostatus = 0;
+  int iostatus = 0, os_error = 0;
   if (exists || code == kOpenNew || code == kOpenUnknown) {
     if (access < kAccessDirect || access > kAccessAppend) return;
     if (!hp.ok()) {
@@ -108,7 +115,9 @@ void Openan(std::int32_t unit, std::int32_t& status, std::int32_t name_len, std:
       if ((code < kOpenNew || code > kOpenUnknown) || (form != kFormFormatted && form != kFormUnformatted)) {
         iostatus = rt::IOS_BAD_UNIT;
       } else {
-        iostatus = rt::open(unit, spec).code;
+        const rt::Status st = rt::open(unit, spec);
+        iostatus = st.code;
+        os_error = st.os_error;
       }
     }
     if (iostatus == 0) return;
@@ -128,7 +137,7 @@ void Openan(std::int32_t unit, std::int32_t& status, std::int32_t name_len, std:
     status = kOpenBusy;
     return;
   }
-  open_failure(path, iostatus);
+  open_failure(path, iostatus, os_error);
 }
 
 }  // namespace tes

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "rt/chars.h"
@@ -37,6 +38,11 @@ inline constexpr std::size_t kOpenPathMax = 70;
 void Openan(std::int32_t unit, std::int32_t& status, std::int32_t name_len, std::string_view name,
             std::int32_t code, std::int32_t form, std::int32_t access, std::int32_t rec_len,
             std::int32_t slot, std::int32_t spare = 10);
+
+// A logical path as messages name the file: a path without a drive gets the drive and,
+// when relative, the folder it is taken in ("..\\hoKZ.msk" in the program folder is
+// "C:\\TESSARO\\hoKZ.msk").
+std::string shown_path(std::string_view path);
 
 // Closes the unit; the status is 0 (also for a unit that is not open).
 void Closan(std::int32_t unit, std::int32_t& status);

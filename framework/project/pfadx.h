@@ -40,7 +40,13 @@ void Pfadh(std::int32_t unit, std::int32_t& status, std::int32_t name_len, std::
 void Pfadp(std::int32_t unit, std::int32_t& status, std::int32_t name_len, std::string_view name);
 
 // Reads paths 1 to 10 of the open path table on `unit` (clamped lengths, path 6 forced).
-void read_paths(std::int32_t unit);
+// False when the table is damaged: cut inside a record or before path 2.
+bool read_paths(std::int32_t unit);
+// The message for a program that finds no path table `name` in its working folder: where
+// the installation's program folder is expected, and that tes-setup makes it.
+std::string missing_path_table_text(std::string_view name);
+// The message for the damaged path table at host path `host`.
+std::string damaged_path_table_text(const std::string& host);
 // True when folder + file exists.
 bool folder_has(const std::string& folder, std::string_view file);
 

@@ -1,5 +1,6 @@
 // The plan buffer: loading, releasing and writing back the plan file.
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "framework/project/openan.h"
@@ -9,6 +10,7 @@
 #include "incl/commal.h"
 #include "incl/tes_pos.h"
 #include "ostrel/advisory.h"
+#include "ostrel/boxes.h"
 #include "ostrel/notify.h"
 #include "rt/units.h"
 #include "sys/files.h"
@@ -44,6 +46,19 @@ void free_buffer() {
   tes_pos.plan_loaded = 0;
 }
 
+// A plan file that ends inside a record has lost the positions from that record on: the
+// user is told once per file, and the complete records are worked with. The part record
+// keeps its bytes, since a write-back replaces only the records that changed.
+void report_cut_plan(const std::string& logical, std::size_t record) {
+  static std::set<std::string> reported;
+  if (!reported.insert(logical).second) return;
+  ostrel::box("Fehler",
+              "Die Plandatei " + shown_path(logical) + " ist besch\x84" "digt: sie endet im Datensatz " +
+                  std::to_string(record) + ". Positionen ab Nummer " + std::to_string(record) +
+                  " fehlen in den Listen.",
+              ostrel::BoxIcon::Error);
+}
+
 // Loads the plan file named by `logical`; a missing file goes through the open routine's
 // failure path.
 std::int32_t load(const std::string& logical) {
@@ -62,6 +77,7 @@ std::int32_t load(const std::string& logical) {
   g_plan_logical = logical;
   tes_pos.plan_size = static_cast<std::int64_t>(bytes.size());
   const std::size_t in_file = bytes.size() / R;
+  if (bytes.size() % R != 0) report_cut_plan(logical, in_file + 1);
   const std::size_t records = std::max<std::size_t>(in_file, static_cast<std::size_t>(std::max(commal.plan_pages, 0)) * 20);
   tes_pos.plan_records = static_cast<std::int32_t>(records);
   tes_pos.plan_buf.assign(records * R, ' ');

@@ -9,6 +9,7 @@
 #include "incl/compos.h"
 #include "ostrel/messages.h"
 #include "rt/runtime.h"
+#include "sys/paths.h"
 
 namespace tes {
 
@@ -48,7 +49,8 @@ void Pofnz(std::int32_t n, rt::CharsRef name, std::int32_t mode, std::int32_t& u
   const std::string folder(p2.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n2, 0, 80)));
   if (number > kLastListing) {
     // A four-digit number has no three-digit file name.
-    ostrel::Error_Message_Openan(folder + "dat" + std::to_string(compos.pos_number) + "." + std::to_string(number), 0);
+    ostrel::Error_Message_Openan(folder + "dat" + std::to_string(compos.pos_number) + "." + std::to_string(number),
+                                 sys::PATH_INVALID);
     rt::stop(1);
   }
   Posnsr(compos.pos_number, number, name);

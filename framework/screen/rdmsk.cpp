@@ -123,12 +123,18 @@ std::int32_t box_slot(std::int32_t v, std::int32_t fallback) {
   return (v >= 1 && v <= kColourSlots) ? v : fallback;
 }
 
+// The box of a type-2 element; `file` and `number` name the mask for a message.
 void draw_box(const std::array<std::int32_t, 15>& par, const std::array<rt::Chars<80>, 24>& buf,
-              bool as_message) {
+              bool as_message, std::string_view file, std::int32_t number) {
   if (as_message) {
     const std::size_t n = static_cast<std::size_t>(std::clamp(par[3], 0, 80));
-    const std::string text = rt::cp850_to_cp1252(buf[0].view().substr(0, n));
-    qw::message_box(qw::frame_window(), text, "Fehler", qw::MB_OK | qw::MB_ICONHAND);
+    std::string text(buf[0].view().substr(0, n));
+    // A box without a text says nothing: the mask file is damaged, and the box says so.
+    if (rt::len_trim(text) == 0) {
+      text = "Die Maskendatei " + shown_path(file) + " ist besch\x84" "digt: Maske " + std::to_string(number) +
+             " hat eine Meldung ohne Text.";
+    }
+    qw::message_box(qw::frame_window(), rt::cp850_to_cp1252(text), "Fehler", qw::MB_OK | qw::MB_ICONHAND);
     return;
   }
   if (!on_screen(par[0], par[1])) return;
@@ -267,7 +273,7 @@ void rdmsk(std::string_view file, std::int32_t p) {
     }
     switch (type) {
       case 1: draw_text(par, buf); break;
-      case 2: draw_box(par, buf, p < 0); break;
+      case 2: draw_box(par, buf, p < 0, name, number); break;
       case 3: draw_picture(par, buf); break;
       case 4: draw_graphics(par, buf); break;
       case 5: store_definition(definitions, par, buf); break;

@@ -404,6 +404,12 @@ void Stapeiqw(std::int32_t& status) {
   Eas();
 
   rdmsk(kMaskFile, tes_pos.plan_numbers != 0 ? 244 : 44);
+  // Without its mask the dialog has neither captions nor messages: the mask reader's
+  // message has named the damaged file, and the compute action ends without a start.
+  if (rdmsk_status() != 0) {
+    Plnrel(1);
+    return;
+  }
   for (std::size_t i = 0; i < 6; ++i) d.caption[i] = msktxt(static_cast<std::int32_t>(i + 1)).view();
   d.not_found = msktxt(7).view();
   d.no_input = msktxt(8).view();

@@ -6,7 +6,9 @@
 
 #include "rt/codepage.h"
 #include "rt/io_item.h"
+#include "sys/error_text.h"
 #include "sys/paths.h"
+#include "window/qw.h"
 
 namespace ostrel {
 
@@ -21,11 +23,12 @@ MessagePresenter& presenter() {
   return p;
 }
 
-// What an open status means, in the system's words (code page 850).
+// What an open status means, in the system's words (code page 850). Status 0 is the
+// missing file of the existence test.
 const char* status_meaning(int s) {
   switch (s) {
     case 0:
-    case rt::IOS_NOT_FOUND: return "Datei nicht vorhanden";
+    case rt::IOS_NOT_FOUND: return "Datei nicht gefunden";
     case rt::IOS_EXISTS: return "Datei bereits vorhanden";
     case rt::IOS_BUSY: return "Datei wird von einem anderen Programm benutzt";
     case rt::IOS_OPEN: return "Zugriff verweigert";
@@ -53,27 +56,29 @@ void show_box(std::string_view title, std::string_view text, BoxIcon icon) {
     p(title, text, icon);
     return;
   }
+  // Before the window exists the box goes to standard error, and into the box log like
+  // every box the window shows.
   const std::string u = rt::cp850_to_utf8(std::string(title) + ": " + std::string(text));
   std::fwrite(u.data(), 1, u.size(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
+  qw::log_box("box", rt::cp850_to_utf8(title), rt::cp850_to_utf8(text.substr(0, std::min(text.find('\0'), text.size()))),
+              "OK (no window)");
 }
 
-std::string open_error_text(std::string_view path, int iostatus) {
+std::string open_error_text(std::string_view path, int iostatus, int os_error) {
   path = path.substr(0, std::min(path.find('\0'), path.size()));
-  if (path.size() > 70) path = path.substr(0, 70);
+  if (path.size() > 80) path = path.substr(0, 80);
   std::string t = "Fehler beim \x99" "ffnen der Datei ";
   t += path;
-  t += " (E/A-Status ";
-  t += std::to_string(iostatus);
   t += ": ";
-  t += status_meaning(iostatus);
-  t += ")";
+  t += os_error != 0 ? sys::error_text(os_error) : std::string(status_meaning(iostatus));
+  if (iostatus != 0) t += " (E/A-Status " + std::to_string(iostatus) + ")";
   return t;
 }
 
-void Error_Message_Openan(std::string_view path, int iostatus) {
-  show_box("Fehler", open_error_text(path, iostatus), BoxIcon::Error);
+void Error_Message_Openan(std::string_view path, int iostatus, int os_error) {
+  show_box("Fehler", open_error_text(path, iostatus, os_error), BoxIcon::Error);
 }
 
 }  // namespace ostrel

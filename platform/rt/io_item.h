@@ -41,6 +41,7 @@ enum IoStatus : int {
 struct Status {
   int code = IOS_OK;
   std::string message;
+  int os_error = 0;  // the operating system's error number of a refused open, 0 when none
 
   bool ok() const { return code == IOS_OK; }
   bool eof() const { return code == IOS_EOF; }

@@ -431,9 +431,11 @@ thread_local std::string t_last_system_error;
 
 Status open_error(int unit, const std::string& path, int err, OpenStatus status) {
   std::string m = unit_name(unit) + ": cannot open " + path + ": " + std::strerror(err);
-  if (err == ENOENT) return detail::system_failure(Status::fail(IOS_NOT_FOUND, std::move(m)));
-  if (err == EEXIST && status == OpenStatus::New) return detail::system_failure(Status::fail(IOS_EXISTS, std::move(m)));
-  return detail::system_failure(Status::fail(IOS_OPEN, std::move(m)));
+  Status s = Status::fail(IOS_OPEN, std::move(m));
+  if (err == ENOENT) s.code = IOS_NOT_FOUND;
+  if (err == EEXIST && status == OpenStatus::New) s.code = IOS_EXISTS;
+  s.os_error = err;
+  return detail::system_failure(std::move(s));
 }
 
 int open_scratch(std::string& path) {

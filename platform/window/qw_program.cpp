@@ -2,12 +2,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <string>
 #include <thread>
 
 #include "rt/codepage.h"
 #include "rt/fpenv.h"
 #include "rt/runtime.h"
 #include "rt/units.h"
+#include "sys/error_text.h"
 #include "window/window_state.h"
 
 namespace qw {
@@ -81,6 +84,14 @@ int program_body(const std::function<int()>& program) {
     rt::close_all();
   } catch (const ProgramEnd& e) {
     status = e.status;
+  } catch (const std::exception& e) {
+    // An error no routine handled ends the program with a message and status 1; its own
+    // (English) text stays on standard error for diagnosis.
+    std::fprintf(stderr, "%s\n", e.what());
+    rt::disable_fp_traps();
+    const std::string text = "Das Programm wurde wegen eines Fehlers beendet: " + sys::exception_text(e);
+    message_box(frame_window(), rt::cp850_to_cp1252(text), end_caption(), MB_OK | MB_ICONHAND);
+    status = 1;
   }
   rt::disable_fp_traps();
   end_dialog(status);

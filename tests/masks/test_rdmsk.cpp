@@ -218,6 +218,22 @@ TEST_F(Rdmsk, NegativeNumberShowsBoxesAsMessageBoxes) {
   qw::detail::state().box_log_path.clear();
 }
 
+// A damaged file whose box has lost its text: the box says which file and mask are
+// damaged instead of showing nothing.
+TEST_F(Rdmsk, AMessageBoxWithoutTextNamesTheDamagedFile) {
+  const std::filesystem::path log = home_ / "boxes.log";
+  qw::detail::state().box_log_path = log.string();
+  write_file(std::filesystem::current_path() / "KAPUTT.MSK", "#\r\n  401\r\n    2\r\n 12 15 1 50 0 0\r\n \r\n#\r\n");
+  script("key Enter");
+  tes::rdmsk("KAPUTT.MSK", -401);
+  const std::string text = read_file(log);
+  EXPECT_NE(text.find(":\\\\"), std::string::npos) << "the path has its drive: " << text;
+  EXPECT_NE(text.find("KAPUTT.MSK ist besch\xC3\xA4" "digt: Maske 401 hat eine Meldung ohne Text.\" icon=hand"),
+            std::string::npos)
+      << text;
+  qw::detail::state().box_log_path.clear();
+}
+
 }  // namespace
 }  // namespace masks_test
 

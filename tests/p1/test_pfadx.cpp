@@ -112,8 +112,28 @@ TEST_F(Search, NoProjectAnywhereEndsTheProgram) {
   EXPECT_EQ(read_file(p1w() / "RECHNEN"), before);
 }
 
-TEST_F(Search, MissingPathTableEndsTheProgram) {
-  EXPECT_EXIT(pfadx(), ::testing::ExitedWithCode(1), "RECHNEN");
+TEST_F(Search, MissingPathTableSaysWhereTheInstallationIs) {
+  // Started in the program folder of an installation that lacks its table, and where no
+  // installation is.
+  EXPECT_EXIT(pfadx(), ::testing::ExitedWithCode(1),
+              "Pfadtabelle RECHNEN fehlt im aktuellen Ordner C:.TESSARO.P1W.*Programmordner C:.TESSARO.P1W der "
+              "Installation .*Starten Sie das Programm dort");
+  fs::current_path(drive());
+  fs::remove_all(p1w());
+  EXPECT_EXIT(pfadx(), ::testing::ExitedWithCode(1), "Diese Installation gibt es nicht: tes-setup legt sie an");
+}
+
+// A table cut inside a record, or before the project's path, names no folder right: the
+// program ends naming the table, not a file the cut paths would have pointed to.
+TEST_F(Search, DamagedTableEndsTheProgramNamingIt) {
+  project_at('c', 3);
+  for (const std::size_t size : std::initializer_list<std::size_t>{0, 4 * 52 + 7, 5 * 52, 6 * 52 - 1, 14 * 52 - 10}) {
+    SCOPED_TRACE(size);
+    write_file(p1w() / "RECHNEN", path_table({"\\TESSARO\\P1W\\", "C:\\TESSARO\\W3\\D1\\"}).substr(0, size));
+    const std::string before = read_file(p1w() / "RECHNEN");
+    EXPECT_EXIT(pfadx(), ::testing::ExitedWithCode(1), "Die Pfadtabelle C:.TESSARO.P1W.RECHNEN ist besch");
+    EXPECT_EQ(read_file(p1w() / "RECHNEN"), before);
+  }
 }
 
 TEST_F(Search, TheOlderSearchForPlanDat) {

@@ -9,6 +9,7 @@
 #include "incl/commal.h"
 #include "incl/tes_pos.h"
 #include "child.h"
+#include "ostrel/messages.h"
 #include "p1_fixture.h"
 
 namespace {
@@ -290,6 +291,33 @@ TEST_F(Plan, ShortFileReadsEmptySlotsAndGrowsOnWrite) {
   ASSERT_EQ(after.size(), 12u * 400u);
   for (int r = 8; r <= 11; ++r) EXPECT_EQ(rec(after, r), empty_record()) << r;
   EXPECT_EQ(rec(after, 12).substr(345, 3), "P12");
+}
+
+// A plan file cut inside a record: the user is told which file and from which position on
+// the lists are short, once; the complete records are read and the part keeps its bytes.
+TEST_F(Plan, ACutFileIsReportedOnceAndItsPartRecordKept) {
+  std::vector<std::string> shown;
+  ostrel::set_message_presenter([&shown](std::string_view, std::string_view text, ostrel::BoxIcon) {
+    shown.emplace_back(text);
+  });
+  plan_file({record("A", "F.086"), record("B", "F.086"), record("C", "F.086").substr(0, 150)});
+  const std::string before = plann();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(tes::Plnget(2), 0);
+    std::array<rt::Chars<16>, 20> names;
+    std::array<rt::Chars<5>, 20> codes;
+    tes::Porr(1, 0, names, codes);
+    EXPECT_EQ(names[1], "B");
+    EXPECT_EQ(names[2], "xxxxxxxxxxxxxxxx");
+    tes::Plnrel(2);
+  }
+  ostrel::set_message_presenter({});
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("Die Plandatei C:\\TESSARO\\W1\\D1\\plann ist besch\x84" "digt: sie endet im Datensatz 3. "
+                          "Positionen ab Nummer 3 fehlen in den Listen."),
+            std::string::npos)
+      << shown[0];
+  EXPECT_EQ(plann(), before);
 }
 
 }  // namespace

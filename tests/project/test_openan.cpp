@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ TEST_F(Openan, MissingOldFileWithoutMinusOneEndsTheProgram) {
   ostrel::set_message_presenter({});  // the message goes to stderr in the child
   std::int32_t st = 0;
   EXPECT_EXIT(tes::Openan(20, st, 5, "FEHLT", tes::kOpenOld, 1, 2, 0, slot(2)), ended_with_failure,
-              "Fehler beim .*ffnen der Datei C:.TESSARO.W3.D1.FEHLT .E/A-Status 0: Datei nicht vorhanden");
+              "Fehler beim .*ffnen der Datei C:.TESSARO.W3.D1.FEHLT: Datei nicht gefunden\n");
 }
 
 TEST_F(Openan, ExistenceTestOpensNothing) {
@@ -152,7 +153,7 @@ TEST_F(Openan, MissingDriveGoesThroughTheFailurePath) {
   ostrel::set_message_presenter({});
   std::int32_t st = 0;
   EXPECT_EXIT(tes::Openan(25, st, 7, "D:\\DATA", tes::kOpenUnknown, 1, 2, 0, 0), ended_with_failure,
-              "D:.DATA .E/A-Status 21: Laufwerk nicht bereit");
+              "D:.DATA: Laufwerk nicht bereit .E/A-Status 21.");
   st = -1;
   tes::Openan(25, st, 7, "D:\\DATA", tes::kOpenOld, 1, 2, 0, 0);
   EXPECT_EQ(st, 1);
@@ -170,6 +171,52 @@ TEST_F(Openan, HeldControlFileGivesTheBusyStatus) {
   tes::Closan(30, st);
   tes::Openan(31, st2, 5, "LPOSN", tes::kOpenUnknown, 1, 2, 0, slot(2));
   EXPECT_EQ(st2, 0);
+}
+
+// The box names the file as the user finds it, with the drive, and says in words why the
+// system refused it.
+TEST_F(Openan, RefusedOpensNameTheFileAndTheReason) {
+  ostrel::set_message_presenter({});
+  make_file("drives/c/tessaro/p1w/versv", "");
+  fs::current_path(home_ / "drives/c/tessaro/p1w");
+  set_path(1, "\\TESSARO\\P1W\\");
+  const struct {
+    const char* name;
+    std::int32_t code, slot;
+    const char* shown;
+  } cases[] = {
+      // A file where a folder of the path is wanted.
+      {"PLANN\\X", tes::kOpenUnknown, 2, "C:.TESSARO.W3.D1.PLANN.X: Ordner nicht gefunden .E/A-Status 11.\n"},
+      // A folder of the path table without its drive, and a name in the working folder.
+      {"fehlt", tes::kOpenOld, 1, "C:.tessaro.p1w.fehlt: Datei nicht gefunden\n"},
+      {"FEHLT", tes::kOpenOld, 0, "C:.tessaro.p1w.FEHLT: Datei nicht gefunden\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::int32_t st = 0;
+    const std::string name = c.name;
+    EXPECT_EXIT(tes::Openan(27, st, static_cast<std::int32_t>(name.size()), name, c.code, 1, 2, 0, c.slot),
+                ended_with_failure, c.shown);
+  }
+}
+
+TEST(OpenErrorText, ReasonFromTheSystemElseFromTheStatus) {
+  const struct {
+    int iostatus, os_error;
+    const char* text;
+  } cases[] = {
+      {0, 0, "Datei nicht gefunden"},  // the existence test: no status shown
+      {rt::IOS_OPEN, ENOSPC, "Datentr\x84ger voll (E/A-Status 11)"},
+      {rt::IOS_OPEN, EACCES, "Zugriff verweigert (E/A-Status 11)"},
+      {rt::IOS_OPEN, EROFS, "Datentr\x84ger schreibgesch\x81tzt (E/A-Status 11)"},
+      {rt::IOS_EXISTS, EEXIST, "Datei bereits vorhanden (E/A-Status 8)"},
+      {rt::IOS_BUSY, 0, "Datei wird von einem anderen Programm benutzt (E/A-Status 12)"},
+      {rt::IOS_OPEN, 9999, "Betriebssystemfehler 9999 (E/A-Status 11)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ostrel::open_error_text(std::string("C:\\A\\B", 6) + '\0' + "rest", c.iostatus, c.os_error),
+              std::string("Fehler beim \x99" "ffnen der Datei C:\\A\\B: ") + c.text);
+  }
 }
 
 TEST_F(Openan, AccessOutsideTheKindsOpensNothing) {

@@ -464,6 +464,21 @@ struct CheckCase {
   bool box_log;         // the message is a window box (else one of the support library's)
 };
 
+// A damaged mask file that has lost the dialog's mask: the mask reader's message names the
+// file, and the compute action ends without a start, an empty box or a written file.
+TEST_F(BatchDialog, ADamagedMaskFileEndsTheActionNamingIt) {
+  const fs::path masks = program_.parent_path() / "hoKZ.msk";
+  const std::string whole = read_file(masks);
+  write_file(masks, whole.substr(0, whole.find("Position nicht gefunden")));
+  EXPECT_EQ(leave_with("expect-row 15 \"\"\nkey Enter\n"), 0);
+  ASSERT_EQ(captured().size(), 1u);
+  EXPECT_NE(captured()[0].find("Maskennummer  44 in ..\\HOKZ.MSK  nicht gefunden!"), std::string::npos) << captured()[0];
+  EXPECT_EQ(boxes_logged(), "");
+  EXPECT_FALSE(batch_list_written());
+  EXPECT_EQ(read_file(program_ / "stapcom"), stapcom_text());
+  EXPECT_EQ(read_file(program_ / "arbi"), "");
+}
+
 TEST_F(BatchDialog, RefusedPositionsKeepTheDialogOpenAndWriteNothing) {
   const std::vector<CheckCase> cases = {
       {"XYZ", "Position nicht gefunden", true},

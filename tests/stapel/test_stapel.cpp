@@ -413,6 +413,22 @@ TEST_F(StapelRound, MissingFilesEndTheRunStartingNothing) {
   EXPECT_EQ(foreground_calls(), 0);
 }
 
+// A path table cut inside a record would send the run to other folders: it ends naming
+// the table, and nothing is started or written.
+TEST_F(StapelRound, ADamagedPathTableEndsTheRunNamingIt) {
+  standard_list();
+  const std::string list = read_file(p1w() / "stap");
+  const std::string table = read_file(p1w() / "rechnen");
+  write_file(p1w() / "rechnen", table.substr(0, 5 * 52 + 10));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(stapel::run(), 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("STAPEL: Die Pfadtabelle C:\\TESSARO\\P1W\\rechnen ist besch\xC3\xA4" "digt"), std::string::npos)
+      << said;
+  EXPECT_TRUE(spawned.empty());
+  EXPECT_EQ(read_file(p1w() / "stap"), list);
+}
+
 TEST_F(StapelRound, AMalformedTableEndsTheRun) {
   standard_list();
   write_file(p1w() / "stapel.tab", "F.086\n");

@@ -59,6 +59,15 @@ TEST_F(Startup, BlankVersionReadsTheRegisterAndRunsInCalculationMode) {
   EXPECT_EQ(read_file(p1w() / "versv"), before);  // read, not written
 }
 
+TEST_F(Startup, BlankVersionWithoutARecordNamesTheRegisterAndWhoFillsIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  put_record(p1w() / "versv", kVersv47, std::string(15, ' '));
+  write_file(p1w() / "versv", read_file(p1w() / "versv").substr(0, kVersv47 + 7));  // record 47 cut
+  EXPECT_EXIT(start("F.111", "     "), ::testing::ExitedWithCode(1),
+              "Keine Version f.*r Programm F.111 im Versionsregister C:.TESSARO.P1W.versv: das Eingabeprogramm oder "
+              "tes-setup tr.*gt sie ein");
+}
+
 TEST_F(Startup, WindowTitleIsCutAndEndsWithAZeroByte) {
   struct Case {
     std::string title, version, text;

@@ -21,9 +21,12 @@ struct RunResult {
 };
 
 // Runs tes-setup with `args` (shell words); `env` ("NAME=VALUE ...") goes before it.
-inline RunResult run(const std::string& args, const std::string& env = "") {
+// Runs tes-setup with `args`, the environment settings `env` ("NAME=value ...") and, when
+// given, in the folder `cwd`.
+inline RunResult run(const std::string& args, const std::string& env = "", const fs::path& cwd = {}) {
   RunResult r;
-  const std::string cmd = env + (env.empty() ? "" : " ") + "'" + TES_SETUP_EXE + "' " + args + " 2>&1";
+  const std::string cd = cwd.empty() ? std::string() : "cd '" + cwd.string() + "' && ";
+  const std::string cmd = cd + env + (env.empty() ? "" : " ") + "'" + TES_SETUP_EXE + "' " + args + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   if (p == nullptr) return r;
   char buf[4096];

@@ -109,4 +109,28 @@ TEST_F(TesSetup, BadArgumentsAndMissingDataFail) {
   EXPECT_EQ(run("--help").status, 0);
 }
 
+// A folder the system refuses as the installation: a message naming it and the reason,
+// status 1, and nothing written anywhere else (the working folder above all).
+TEST_F(TesSetup, ARefusedInstallationFolderIsReportedNotAborted) {
+  fs::create_directories(root_ / "cwd");
+  fs::create_directories(root_ / "file");
+  std::ofstream(root_ / "file" / "plain") << "x";
+  const struct {
+    fs::path home;
+    const char* reason;
+  } cases[] = {
+      {root_ / std::string(300, 'a'), "Dateiname zu lang"},
+      {root_ / "file" / "plain" / "T", "Ordner nicht gefunden"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const RunResult r = run("--home '" + c.home.string() + "' --demo --data '" TES_DATA_DIR "'", "", root_ / "cwd");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("Der Installationsordner " + c.home.string() + " kann nicht angelegt werden: " + c.reason),
+              std::string::npos)
+        << r.out;
+  }
+  EXPECT_TRUE(fs::is_empty(root_ / "cwd"));
+}
+
 }  // namespace

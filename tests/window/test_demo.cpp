@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                "Demo: Laufzeitfehler"},
         Ending{"fatal_answered", "key Ctrl+F\nanswer OK\n", 1, "icon=hand buttons=OK -> OK\n", "Demo: Laufzeitfehler"},
         Ending{"trap", "key Ctrl+D\n", 1, "icon=hand", "run-time error"},
+        // An error no routine handled: a box naming it in words, status 1, no abort.
+        Ending{"uncaught", "key Ctrl+E\n", 1,
+               "\"Das Programm wurde wegen eines Fehlers beendet: /demo/folder: Dateiname zu lang\" icon=hand",
+               "status 1, threads 1"},
         Ending{"onendfail", "on-end fail\ntick\n", 2, "script ended: fail", "ran out before the program ended"},
         Ending{"expect", "expect-row 24 \"nicht da\"\n", 2, "script failed at line 1", "line 1: row 24 is"},
         Ending{"answer", "answer OK\n", 2, "", "line 1: no box or dialog is open"},

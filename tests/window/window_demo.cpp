@@ -13,9 +13,12 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "rt/codepage.h"
 #include "rt/fpenv.h"
@@ -146,6 +149,10 @@ int demo_main() {
         if (c == 27) return 0;
         if (c == 6) rt::fatal("Demo: Laufzeitfehler");  // Ctrl+F
         if (c == 19) rt::stop(3);                         // Ctrl+S
+        if (c == 5) {                                     // Ctrl+E: an error nobody handles
+          throw std::filesystem::filesystem_error("status", "/demo/folder",
+                                                  std::error_code(ENAMETOOLONG, std::generic_category()));
+        }
         if (c == 4) {                                     // Ctrl+D
           volatile double zero = 0.0;
           volatile double r = 1.0 / zero;

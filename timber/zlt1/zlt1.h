@@ -12,6 +12,7 @@
 #include "incl/arb1_zlt1.h"
 #include "timber/common/buckling_page.h"
 #include "rt/chars.h"
+#include "timber/zlt1/zlt1_identity.h"
 
 namespace tes {
 
@@ -26,8 +27,6 @@ inline const rt::Chars<12> kInputMasks = "zl1ein.msk";
 inline const rt::Chars<12> kListingMasks = "zl1aus.msk";
 // "HOLZSTÜTZE EINTEILIG" in code page 850 (Ü = 0x9A), padded to 50.
 inline const rt::Chars<50> kTitle = "HOLZST\x9A" "TZE EINTEILIG";
-inline const rt::Chars<5> kProgramCode = "F.086";
-inline const rt::Chars<5> kVersion = "4.50c";
 inline constexpr float kPi = 3.1415927f;
 }  // namespace zlt1
 

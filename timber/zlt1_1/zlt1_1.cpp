@@ -64,7 +64,7 @@ void Zlt1_1() {
   const std::array<rt::Chars<5>, 5> codes = {zlt1::kProgramCode, zlt1::kProgramCode, zlt1::kProgramCode,
                                              zlt1::kProgramCode, zlt1::kProgramCode};
   rt::Chars<50> title = zlt1::kTitle;
-  rt::Chars<10> date = "24.09.1991";
+  rt::Chars<10> date = zlt1::kDate;
   Inialr(16, 10, 0, 0, 16, zlt1::kProgramCode, programs, title, 7, "RECHNEN ", zlt1::kVersion, date, codes, 0, 2);
   set_save_hook(Ippa);
   commal.key_result = 0;

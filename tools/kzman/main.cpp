@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "sys/error_text.h"
 #include "sys/io.h"
 #include "sys/paths.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int kzman_main(int argc, char** argv) {
   std::string line;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) line += '\t';
@@ -18,4 +21,10 @@ int main(int argc, char** argv) {
   const char* env = std::getenv("TES_KZMAN_LOG");
   const std::string path = env != nullptr && *env != '\0' ? std::string(env) : (sys::tessaro_home() / "kzman.log").string();
   return sys::append_file(path, line) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sys::run_tool("KZMAN", [&] { return kzman_main(argc, argv); });
 }

@@ -237,32 +237,36 @@ std::size_t next_pending(std::string_view list) {
 
 int run() {
   // The path table names the folders; the work folder holds arbi and stap.
-  if (existing("rechnen").empty()) {
-    say("Die Pfadtabelle rechnen fehlt im Programmordner.");
+  const std::string table = existing("rechnen");
+  if (table.empty()) {
+    say(tes::missing_path_table_text("rechnen"));
     return 1;
   }
   std::int32_t st = 0;
   tes::Openan(tes::commal.u_ctl, st, 7, "rechnen", tes::kOpenOld, 2, 1, static_cast<std::int32_t>(tes::kPathRecord), 0);
-  tes::read_paths(tes::commal.u_ctl);
+  const bool intact = tes::read_paths(tes::commal.u_ctl);
   tes::Closan(tes::commal.u_ctl, st);
+  if (!intact) {
+    say(tes::damaged_path_table_text(table));
+    return 1;
+  }
   const std::string work = path(4);
   const std::string stap_host = existing(work + "stap");
   if (stap_host.empty()) {
-    say("Die Stapelliste stap fehlt: " + work + "stap");
+    say("Die Stapelliste stap fehlt: " + tes::shown_path(work + "stap"));
     return 1;
   }
   if (existing(work + "arbi").empty()) {
-    say("Die \x9A" "bergabedatei arbi fehlt: " + work + "arbi");
+    say("Die \x9A" "bergabedatei arbi fehlt: " + tes::shown_path(work + "arbi"));
     return 1;
   }
   if (existing(path(1) + "stapcom").empty()) {
-    say("Die Stapeldatei stapcom fehlt: " + path(1) + "stapcom");
+    say("Die Stapeldatei stapcom fehlt: " + tes::shown_path(path(1) + "stapcom"));
     return 1;
   }
   std::string table_text, error;
   std::vector<TableRow> rows;
-  const std::string table = table_host();
-  if (!read_text(table, table_text)) {
+  if (!read_text(table_host(), table_text)) {
     say("Die Programmtabelle stapel.tab fehlt.");
     return 1;
   }

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "font_source.h"
+#include "sys/error_text.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int mkfont_main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: tes-mkfont SOURCE ZGRA.DAT\n");
     return 2;
@@ -17,4 +20,10 @@ int main(int argc, char** argv) {
   }
   std::printf("%s: %zu of %zu stroke words\n", argv[2], used, mkfont::kWords);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sys::run_tool("tes-mkfont", [&] { return mkfont_main(argc, argv); });
 }

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "help_source.h"
+#include "sys/error_text.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int mkhelp_main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: tes-mkhelp SOURCE.txt OUTDIR\n");
     return 2;
@@ -15,4 +18,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sys::run_tool("tes-mkhelp", [&] { return mkhelp_main(argc, argv); });
 }

@@ -119,6 +119,7 @@ void Installer::append(const fs::path& host, const std::string& bytes) {
 }
 
 void Installer::install_data(const fs::path& rel, const fs::path& target, Policy policy) {
+  if (target.empty()) return;  // a logical path that did not map, already reported
   const fs::path src = data_ / rel;
   if (sys::folder_exists(src.string())) {
     folder(target);

@@ -1,4 +1,5 @@
 // tes-setup [--home DIR] [--demo] [--data DIR] [--res N]: creates or refreshes an installation.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -6,9 +7,11 @@
 #include <system_error>
 
 #include "installer.h"
-#include "sys/paths.h"
+#include "rt/codepage.h"
+#include "sys/error_text.h"
 #include "sys/files.h"
 #include "sys/io.h"
+#include "sys/paths.h"
 #include "sys/process.h"
 #include "sys/profile.h"
 
@@ -71,9 +74,7 @@ bool set_resolution(setup::Installer& in, int res) {
   return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int setup_main(int argc, char** argv) {
   fs::path home, data;
   bool demo = false;
   int res = -1;
@@ -100,8 +101,11 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   if (home.empty()) home = sys::tessaro_home();
+  // A folder the system refuses ends the installer before any step, so that no step
+  // writes its files elsewhere.
   if (const int rc = sys::make_folders(home.string()); rc != 0) {
-    std::fprintf(stderr, "tes-setup: cannot create %s\n", sys::error_text(home.string(), rc).c_str());
+    std::fprintf(stderr, "tes-setup: Der Installationsordner %s kann nicht angelegt werden: %s\n", home.c_str(),
+                 rt::cp850_to_utf8(sys::error_text(rc)).c_str());
     return 1;
   }
   home = fs::absolute(home, ec);
@@ -121,4 +125,10 @@ int main(int argc, char** argv) {
   if (res >= 0 && !set_resolution(in, res)) in.fail("resolution class " + std::to_string(res) + " not set");
   if (in.changes().empty() && !in.failed()) std::printf("up to date: %s\n", home.string().c_str());
   return in.failed() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sys::run_tool("tes-setup", [&] { return setup_main(argc, argv); });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/project/chaina.h"
+#include "framework/project/inialr.h"
 #include "framework/project/lsteun.h"
 #include "framework/project/openan.h"
 #include "framework/project/project_files.h"
@@ -22,6 +23,7 @@
 #include "sys/files.h"
 #include "sys/io.h"
 #include "sys/paths.h"
+#include "timber/zlt1/zlt1_identity.h"
 
 namespace fs = std::filesystem;
 
@@ -136,6 +138,17 @@ bool read_source(Installer& in, const std::string& rel, std::size_t fields, std:
   return true;
 }
 
+// The calculation programs of the installation with the identity their input program
+// registers.
+struct CalculationProgram {
+  const rt::Chars<5>& code;
+  const rt::Chars<5>& version;
+  const rt::Chars<10>& date;
+};
+const CalculationProgram kCalculationPrograms[] = {
+    {tes::zlt1::kProgramCode, tes::zlt1::kVersion, tes::zlt1::kDate},  // ZLT1_2, registered by ZLT1_1
+};
+
 // Puts a source record's fields, each blank-padded to its width, into a file of records.
 void put_record(std::string& file, const SourceRecord& r, const std::vector<std::size_t>& widths,
                 std::size_t record_len) {
@@ -205,6 +218,15 @@ void program_registers(Installer& in) {
   std::vector<SourceRecord> versions, names;
   if (!read_source(in, "registers/versv.txt", 2, versions) || !read_source(in, "registers/pronamew.txt", 3, names)) {
     return;
+  }
+  // Every calculation program of the installation is registered as its input program
+  // registers it when it starts, so that a fresh installation can compute (also in a
+  // batch run) before an input program has started.
+  for (const CalculationProgram& p : kCalculationPrograms) {
+    SourceRecord r;
+    r.record = tes::program_number(p.code) - 64;
+    r.fields = {tes::registered_version(p.version).str(), p.date.str()};
+    versions.push_back(std::move(r));
   }
   const fs::path versv = in.on_drive(std::string(kProgramFolder) + "versv");
   std::string file;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/project/project_files.h"
+#include "sys/error_text.h"
 #include "sys/files.h"
 #include "sys/io.h"
 #include "sys/paths.h"
@@ -33,9 +34,7 @@ std::string font_path(const std::string& listing_folder) {
   return local.empty() ? std::string() : (std::filesystem::path(listing_folder) / local).string();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int view_main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   view::Args a;
   std::string error;
@@ -80,4 +79,10 @@ int main(int argc, char** argv) {
   }
   if (display_there()) return view::show_pages(layout, frame, folder, font);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sys::run_tool("tes-view", [&] { return view_main(argc, argv); });
 }

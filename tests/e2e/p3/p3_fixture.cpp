@@ -124,18 +124,7 @@ void P3Install::TearDown() {
 }
 
 void P3Install::write_batch_list(const std::vector<std::vector<std::string>>& records) {
-  std::string list;
-  for (const auto& r : records) {
-    std::string rec(36, ' ');
-    for (std::size_t i = 0, at = 0; i < r.size() && i < 4; ++i) {
-      static constexpr std::size_t kWidth[4] = {16, 5, 4, 4};
-      rec.replace(at, kWidth[i], padded(r[i], kWidth[i]));
-      at += kWidth[i];
-    }
-    list += rec;
-  }
-  for (std::size_t i = records.size(); i < 60; ++i) list += std::string(25, 'x') + std::string(11, ' ');
-  write_file(p1w() / "stap", list);
+  p3test::write_batch_list(p1w() / "stap", records);
 }
 
 std::string P3Install::batch_state(std::size_t r) const {

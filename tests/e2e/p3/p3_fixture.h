@@ -26,6 +26,23 @@ using p1test::write_file;
 
 std::string trim(std::string s);
 
+// The batch list `file` of the given records (name, code, number, state; blank-padded to
+// 16, 5, 4 and 4) and empty ones up to its 60 records.
+inline void write_batch_list(const std::filesystem::path& file, const std::vector<std::vector<std::string>>& records) {
+  static constexpr std::size_t kWidth[4] = {16, 5, 4, 4};
+  std::string list;
+  for (const auto& r : records) {
+    std::string rec(36, ' ');
+    for (std::size_t i = 0, at = 0; i < r.size() && i < 4; ++i) {
+      rec.replace(at, kWidth[i], (r[i] + std::string(kWidth[i], ' ')).substr(0, kWidth[i]));
+      at += kWidth[i];
+    }
+    list += rec;
+  }
+  for (std::size_t i = records.size(); i < 60; ++i) list += std::string(25, 'x') + std::string(11, ' ');
+  write_file(file, list);
+}
+
 class P3Install : public ::testing::Test {
  protected:
   void SetUp() override;
