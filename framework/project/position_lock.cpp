@@ -14,6 +14,7 @@
 #include "ostrel/user.h"
 #include "rt/chars.h"
 #include "rt/runtime.h"
+#include "sys/error_text.h"
 
 namespace tes {
 
@@ -32,7 +33,7 @@ bool g_hook = false;
 
 std::string release_failed_text(std::int32_t pos, const std::string& folder, int error) {
   return "Die Sperre der Position " + std::to_string(pos) + " kann nicht aufgehoben werden: " +
-         ostrel::lock_record_file(pos, folder) + " (" + ostrel::system_reason(error) + ").";
+         ostrel::lock_record_file(pos, folder) + " (" + sys::error_text(error) + ").";
 }
 
 // Releases the remembered lock; 0 or the system's reason (the lock is then still held).
@@ -97,7 +98,7 @@ std::int32_t Lock_current_position(std::int32_t pos, std::string* why) {
     case ostrel::TakeResult::Unreadable:
       return say(kLockUnreadable, "Die Sperre der Position " + std::to_string(pos) + where + " ist nicht lesbar: " +
                                       r.file + " (" +
-                                      (r.error != 0 ? ostrel::system_reason(r.error) : "kein g\x81ltiger Inhalt") +
+                                      (r.error != 0 ? sys::error_text(r.error) : "kein g\x81ltiger Inhalt") +
                                       ").");
     case ostrel::TakeResult::Failed:
       return say(kLockFailed, ostrel::take_failed_text(pos, r));
@@ -123,7 +124,7 @@ bool keep_position_lock() {
   if (const ostrel::TakeResult r = ostrel::keep_lock_record(g_pos, g_folder); !r.ok()) {
     ostrel::box("Fehler",
                 "Die Sperre der Position " + std::to_string(g_pos) + " kann nicht an das n\x84" "chste Programm " +
-                    "\x81" "bergeben werden: " + r.file + " (" + ostrel::system_reason(r.error) + ").",
+                    "\x81" "bergeben werden: " + r.file + " (" + sys::error_text(r.error) + ").",
                 ostrel::BoxIcon::Error);
     return false;
   }

@@ -16,6 +16,7 @@
 #include "ostrel/locks.h"
 #include "ostrel/user.h"
 #include "rt/chars.h"
+#include "sys/error_text.h"
 
 namespace tes {
 
@@ -52,7 +53,7 @@ void mark_position_in_use() {
       // The mark is set all the same; without its companion it cannot be judged later.
       ostrel::box("Fehler",
                   "Die Bearbeitung der Position kann nicht vermerkt werden: " + r.file + " (" +
-                      ostrel::system_reason(r.error) + ").",
+                      sys::error_text(r.error) + ").",
                   ostrel::BoxIcon::Error);
       break;
     case ostrel::TakeResult::Made:

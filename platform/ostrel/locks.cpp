@@ -18,6 +18,7 @@
 #include "ostrel/text.h"
 #include "ostrel/user.h"
 #include "rt/runtime.h"
+#include "sys/error_text.h"
 #include "sys/io.h"
 #include "sys/paths.h"
 #include "sys/process.h"
@@ -234,23 +235,6 @@ Liveness judge_holder(const Holder& h, std::string_view this_host, StartTimeOf s
   return start == h.start ? Liveness::Running : Liveness::Gone;
 }
 
-std::string system_reason(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM: return "keine Berechtigung zum Schreiben";
-    case EROFS: return "der Datentr\x84ger ist schreibgesch\x81tzt";
-    case ENOSPC:
-    case EDQUOT: return "der Datentr\x84ger ist voll";
-    case ENAMETOOLONG: return "der Pfad ist zu lang";
-    case EINVAL: return "der Pfad ist ung\x81ltig";
-    case ENXIO: return "das Laufwerk ist nicht bereit";
-    case ENOENT:
-    case ENOTDIR: return "der Ordner ist nicht vorhanden";
-    case EIO: return "Ein-/Ausgabefehler des Datentr\x84gers";
-    default: return "Systemfehler " + std::to_string(error);
-  }
-}
-
 std::string holder_description(const Holder& h) {
   std::string text = h.user.empty() ? std::string("unbekannt") : h.user;
   if (!h.host.empty() && h.host != sys::host_name()) text += " auf dem Rechner " + h.host;
@@ -274,7 +258,7 @@ std::string takeover_notice(std::int32_t pos, const Holder& former) {
 
 std::string take_failed_text(std::int32_t pos, const TakeResult& r) {
   return "Die Sperre der Position " + std::to_string(pos) + " kann nicht angelegt werden: " + r.file + " (" +
-         system_reason(r.error) + ").";
+         sys::error_text(r.error) + ").";
 }
 
 std::string lock_record_path(std::int32_t pos, std::string_view folder) {

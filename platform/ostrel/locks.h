@@ -101,8 +101,6 @@ std::string position_held_text(const Holder& h);
 std::string takeover_notice(std::int32_t pos, const Holder& former);
 // The message for a record of position `pos` that could not be made (a Failed result).
 std::string take_failed_text(std::int32_t pos, const TakeResult& r);
-// (ENXIO stands for a drive that is not ready, EINVAL for a path that cannot be a file's.)
-std::string system_reason(int error);
 
 // UnLockPosition with its outcome: 0 when the record is gone or is not this user's, else
 // the system's reason (the record then stays).

@@ -15,6 +15,7 @@ std::string error_text(int os_error) {
   switch (os_error) {
     case ENOENT: return "Datei nicht gefunden";
     case ENOTDIR: return "Ordner nicht gefunden";
+    case ENXIO: return "Laufwerk nicht bereit";
     case EACCES:
     case EPERM: return "Zugriff verweigert";
     case EROFS: return "Datentr\x84ger schreibgesch\x81tzt";

@@ -17,6 +17,7 @@
 #include "ostrel/locks.h"
 #include "ostrel/messages.h"
 #include "ostrel/user.h"
+#include "sys/error_text.h"
 #include "sys/io.h"
 #include "sys/process.h"
 
@@ -156,8 +157,8 @@ TEST_F(InUseMark, EveryFailingCallOfTheCompanionLeavesItWholeOrNoneWithABox) {
           "Fehler|Die Bearbeitung der Position kann nicht vermerkt werden: C:\\TESSARO\\W1\\D1\\LOCKS\\0002.use (";
       EXPECT_EQ(shown_[0].substr(0, says.size()), says);
       // The reason: the system's, or what the path lookup made of it (a drive not ready).
-      EXPECT_TRUE(shown_[0] == says + ostrel::system_reason(EIO) + ")." ||
-                  shown_[0] == says + ostrel::system_reason(ENXIO) + ").")
+      EXPECT_TRUE(shown_[0] == says + sys::error_text(EIO) + ")." ||
+                  shown_[0] == says + sys::error_text(ENXIO) + ").")
           << shown_[0];
       EXPECT_EQ(files, std::vector<std::string>{});
     }

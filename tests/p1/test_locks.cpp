@@ -21,6 +21,7 @@
 #include "ostrel/locks.h"
 #include "ostrel/messages.h"
 #include "p1_fixture.h"
+#include "sys/error_text.h"
 #include "sys/io.h"
 #include "sys/process.h"
 
@@ -474,7 +475,7 @@ TEST_F(Locks, EveryFailingCallOfATakeOrAReleaseLeavesNoHalfLock) {
         }
         if (r.kind == ostrel::TakeResult::Failed) {
           EXPECT_EQ(ostrel::take_failed_text(27, r), "Die Sperre der Position 27 kann nicht angelegt werden: " + file +
-                                                         " (" + ostrel::system_reason(r.error) + ").");
+                                                         " (" + sys::error_text(r.error) + ").");
         }
         EXPECT_EQ(lock_files(locks), std::vector<std::string>{});
       }
@@ -497,8 +498,8 @@ TEST_F(Locks, EveryFailingCallOfATakeOrAReleaseLeavesNoHalfLock) {
         ASSERT_EQ(shown.size(), 1u);
         const std::string says = "Die Sperre der Position 27 kann nicht aufgehoben werden: " + file + " (";
         EXPECT_EQ(shown[0].substr(0, says.size()), says);
-        EXPECT_TRUE(shown[0] == says + ostrel::system_reason(EIO) + ")." ||
-                    shown[0] == says + ostrel::system_reason(ENXIO) + ").")
+        EXPECT_TRUE(shown[0] == says + sys::error_text(EIO) + ")." ||
+                    shown[0] == says + sys::error_text(ENXIO) + ").")
             << shown[0];
         EXPECT_TRUE(tes::position_lock_held());
         tes::release_position_lock();
@@ -521,7 +522,7 @@ TEST_F(Locks, ACalculationWhoseLockCannotBeMadeSaysWhyAndLeavesNothing) {
   EXPECT_EQ(rc, 1);
   const std::string log = read_file(home_ / "ostrel-user-a.log");
   EXPECT_NE(log.find("Die Sperre der Position 27 kann nicht angelegt werden: C:\\TESSARO\\W1\\D1\\LOCKS\\0027 "
-                     "(der Datentr\x84ger ist voll)."),
+                     "(Datentr\x84ger voll)."),
             std::string::npos)
       << log;
   EXPECT_EQ(read_file(home_ / "spawn-user-a.log"), "STAPEL\n");

@@ -79,7 +79,7 @@ TEST_P(TesSetupFaults, NamesTheFileAndTheReasonAndASecondRunCompletes) {
 // folder, the profile files and the program folder's data.
 INSTANTIATE_TEST_SUITE_P(
     Steps, TesSetupFaults,
-    ::testing::Values(FaultCase{"mkdir:1:EACCES", "Permission denied", "the home folder"},
+    ::testing::Values(FaultCase{"mkdir:1:EACCES", "Zugriff verweigert", "the home folder"},
                       FaultCase{"mkdir:3:ENOSPC", "No space left on device", "a folder of the installation"},
                       FaultCase{"mkstemp:1:ENOSPC", "No space left on device", "the first temporary file"},
                       FaultCase{"mkstemp:6:EDQUOT", "Disk quota exceeded", "a later temporary file"},
