@@ -7,6 +7,7 @@
 #include "incl/tes_pos.h"
 #include "rt/chars.h"
 #include "sys/files.h"
+#include "sys/io.h"
 
 namespace tes {
 
@@ -22,10 +23,15 @@ bool empty_slot(std::string_view rec) {
 
 }  // namespace
 
-std::int32_t Install_position(const std::string& project, const NewPosition& p, std::int32_t pages) {
+std::int32_t Install_position(const std::string& project, const NewPosition& p, std::int32_t pages,
+                              std::string* why) {
   const std::string plann = project + "/PLANN";
+  auto refuse = [&](const std::string& text) {
+    if (why != nullptr) *why = text;
+    return 0;
+  };
   std::vector<std::uint8_t> bytes;
-  if (!read_host_file(plann, bytes)) return 0;
+  if (!read_host_file(plann, bytes)) return refuse(plann + ": cannot be read");
   std::int32_t r = 0;
   for (std::int32_t i = 1; i <= pages * 20 && r == 0; ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1) * kPlanRecord;
@@ -35,7 +41,7 @@ std::int32_t Install_position(const std::string& project, const NewPosition& p, 
     }
     if (empty_slot(std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, kPlanRecord))) r = i;
   }
-  if (r == 0) return 0;
+  if (r == 0) return refuse(plann + ": no free place in " + std::to_string(pages * 20) + " records");
 
   std::string rec(kPlanRecord, ' ');
   put(rec, 0, p.flags, 20);
@@ -48,7 +54,7 @@ std::int32_t Install_position(const std::string& project, const NewPosition& p, 
   put(rec, 295, p.desc1, 50);
   put(rec, 345, p.name, 16);
   put(rec, 361, p.code, 5);
-  if (plan_write_records(plann, {{r, rec}}) != 0) return 0;
+  if (const int rc = plan_write_records(plann, {{r, rec}}); rc != 0) return refuse(sys::error_text(plann, rc));
 
   std::string text;
   for (std::size_t i = 0; i < 25; ++i) {
@@ -58,7 +64,8 @@ std::int32_t Install_position(const std::string& project, const NewPosition& p, 
   }
   rt::Chars<14> name;
   Posnsr(r, 0, name);
-  if (sys::replace_file(project + "/" + name.trimmed(), text) != 0) return 0;
+  const std::string desc = project + "/" + name.trimmed();
+  if (const int rc = sys::replace_file(desc, text); rc != 0) return refuse(sys::error_text(desc, rc));
   return r;
 }
 

@@ -21,7 +21,9 @@ struct NewPosition {
 };
 
 // `project` is the project folder's host path (holding PLANN). Returns the position number,
-// or 0 when the plan file cannot be read or written, or `pages` plans hold no empty slot.
-std::int32_t Install_position(const std::string& project, const NewPosition& p, std::int32_t pages);
+// or 0 when the plan file cannot be read or written, or `pages` plans hold no empty slot;
+// then `why`, when given, says which file failed and why ("path: reason").
+std::int32_t Install_position(const std::string& project, const NewPosition& p, std::int32_t pages,
+                              std::string* why = nullptr);
 
 }  // namespace tes

@@ -2,12 +2,16 @@
 // stand-in, and the installer's position writer.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "framework/project/install_position.h"
 #include "framework/project/pfadx.h"
 #include "ostrel/files.h"
 #include "p1_fixture.h"
+#include "sys/io.h"
 
 namespace {
 
@@ -78,6 +82,32 @@ TEST_F(Support, TheManagerStandInRecordsItsArguments) {
   const std::string cmd = "TES_KZMAN_LOG='" + log + "' '" KZMAN_EXE "' /s 'ZLT 1'";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   EXPECT_EQ(read_file(log), "/s\tZLT 1\n");
+}
+
+// A position that cannot be entered says which file failed and why; the plan file keeps
+// its bytes.
+TEST_F(Support, AnInstalledPositionThatCannotBeEnteredSaysWhy) {
+  tes::NewPosition p;
+  p.name = "DEMO1";
+  std::string why;
+  std::filesystem::remove(project() / "PLANN");
+  EXPECT_EQ(tes::Install_position(project().string(), p, 1, &why), 0);  // no plan file
+  EXPECT_NE(why.find("PLANN"), std::string::npos) << why;
+
+  write_file(project() / "PLANN", std::string(20 * 400, 'x'));
+  why.clear();
+  EXPECT_EQ(tes::Install_position(project().string(), p, 1, &why), 0);  // all 20 records taken
+  EXPECT_NE(why.find("no free place"), std::string::npos) << why;
+
+  write_file(project() / "PLANN", std::string(400, ' '));
+  why.clear();
+  {
+    sys::FaultScope faults({{sys::Call::Rename, 1, ENOSPC, true}});
+    ASSERT_TRUE(faults.ok());
+    EXPECT_EQ(tes::Install_position(project().string(), p, 1, &why), 0);
+  }
+  EXPECT_NE(why.find("PLANN: " + std::string(std::strerror(ENOSPC))), std::string::npos) << why;
+  EXPECT_EQ(read_file(project() / "PLANN"), std::string(400, ' '));
 }
 
 TEST_F(Support, InstalledPositionsTakeTheNextFreeRecords) {

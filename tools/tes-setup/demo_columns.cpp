@@ -248,10 +248,12 @@ void demo_columns(Installer& in) {
     p.flags = "10000000000000010000";
 
     const std::string failure = std::string("cannot enter the demo position ") + c.text.name;
-    std::string next_plan, desc, record, links;
-    const std::int32_t pos = write_bytes(work / "PLANN", plan) ? tes::Install_position(work.string(), p, pages) : 0;
+    std::string next_plan, desc, record, links, why;
+    const std::int32_t pos =
+        write_bytes(work / "PLANN", plan) ? tes::Install_position(work.string(), p, pages, &why) : 0;
     if (pos == 0 || !read_bytes(work / "PLANN", next_plan) || !read_bytes(work / data_file_name(pos, 0), desc)) {
-      in.fail(failure + ": the plan file has no free place or cannot be written");
+      if (why.empty()) why = rt::last_system_error();
+      in.fail(failure + ": " + (why.empty() ? std::string("the plan file cannot be written") : why));
       break;
     }
     if (!record_file(work / "ARB1", c.record, record) || !scratch.link_file(c.links, links)) {
