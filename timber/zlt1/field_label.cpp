@@ -106,4 +106,8 @@ std::optional<NonFiniteValue> zlt1_non_finite(const Arb1Zlt1& rec) {
   return found;
 }
 
+std::string zlt1_non_finite_text(const NonFiniteValue& bad) {
+  return "Ung\x81ltiger Eingabewert: " + bad.label + (bad.nan ? " ist keine Zahl." : " ist unendlich.");
+}
+
 }  // namespace tes

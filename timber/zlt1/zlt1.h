@@ -72,5 +72,10 @@ struct NonFiniteValue {
 // The first such value of the record in file order; none when every shown value is a
 // finite number. Words that no page shows are not looked at.
 std::optional<NonFiniteValue> zlt1_non_finite(const Arb1Zlt1& rec);
+// The user's words for such a value: "Ungültiger Eingabewert: <label> ist keine Zahl."
+std::string zlt1_non_finite_text(const NonFiniteValue& bad);
+// The status of the listing step for a record holding such a value: nothing is stored or
+// listed.
+constexpr std::int32_t kListingNotFinite = -3;
 
 }  // namespace tes

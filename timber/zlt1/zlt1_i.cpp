@@ -50,6 +50,12 @@ bool Zlt1_i(std::int32_t unit, std::int32_t& status, std::int32_t mode) {
     return false;
   }
 
+  if (zlt1_non_finite(arb1_zlt1)) {
+    // A value that is not a number is neither stored nor listed; the caller says which.
+    status = kListingNotFinite;
+    return false;
+  }
+
   const std::int32_t written = zlt1_write_arb1();
   if (written != 0) {
     // A record that could not be stored is not copied into the position's data file.

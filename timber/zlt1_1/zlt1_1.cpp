@@ -1,5 +1,6 @@
 // Zlt1_1: the main routine of ZLT1_1, the input program of the single-part timber column.
 #include <array>
+#include <optional>
 
 #include "framework/project/chaina.h"
 #include "framework/project/datu.h"
@@ -11,6 +12,7 @@
 #include "incl/COMZUS.h"
 #include "incl/commal.h"
 #include "incl/compos.h"
+#include "ostrel/boxes.h"
 #include "rt/codepage.h"
 #include "rt/runtime.h"
 #include "timber/zlt1/listing.h"
@@ -33,6 +35,10 @@ bool print_run() {
          kAccessSequential, 0, 2);
   const bool listed = Zlt1_i(unit, status, 1);
   if (!listed && status == 2) zlt1_1_arb1_failed(true);
+  if (!listed && status == kListingNotFinite) {
+    if (const std::optional<NonFiniteValue> bad = zlt1_non_finite(arb1_zlt1))
+      ostrel::Error_Message(zlt1_non_finite_text(*bad));
+  }
   std::int32_t ignored = 0;
   Zeilzn(2, 0, ignored, 1, zlt1::kBlank);
   Closa3(unit, status, 0);

@@ -167,8 +167,7 @@ std::optional<RunReport> non_finite_input() {
   if (read_work_record(probe) != ARB1_OK) return std::nullopt;
   const std::optional<NonFiniteValue> bad = zlt1_non_finite(probe);
   if (!bad) return std::nullopt;
-  return RunReport{"Eingabe ung\x81ltig", "Ung\x81ltiger Eingabewert: " + bad->label +
-                                             (bad->nan ? " ist keine Zahl." : " ist unendlich.")};
+  return RunReport{"Eingabe ung\x81ltig", zlt1_non_finite_text(*bad)};
 }
 
 }  // namespace

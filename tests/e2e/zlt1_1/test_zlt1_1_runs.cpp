@@ -2,10 +2,12 @@
 // position with a key script.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "column_record.h"
 #include "demo_installation.h"
 #include "p1_fixture.h"
 #include "rt/codepage.h"
@@ -153,6 +155,22 @@ TEST_F(Zlt1_1Run, APrintRunOfAnUnreadableRecordStartsNoViewer) {
   EXPECT_EQ(spawned().find("Lexor32"), std::string::npos) << spawned();
   EXPECT_NE(boxes().find("ARB1"), std::string::npos) << out();
   EXPECT_EQ(read_file(file(1)).size(), 100u);
+}
+
+// A record holding a value that is not a number is neither listed nor stored: a box names
+// the value as the input page labels it, and no viewer starts.
+TEST_F(Zlt1_1Run, APrintRunOfARecordHoldingNaNNamesTheValueAndStartsNoViewer) {
+  start_state(5);
+  tes::Arb1Zlt1 r = record_of(read_file(file(1)));
+  r.SectionH = std::numeric_limits<float>::quiet_NaN();
+  e2etest::write_column_record(file(1), r);
+  const std::string input = read_file(file(1));
+  EXPECT_EQ(run("", "STUETZE1"), 0) << out();
+  EXPECT_EQ(spawned().find("Lexor32"), std::string::npos) << spawned();
+  EXPECT_NE(boxes().find("Ung\xC3\xBCltiger Eingabewert: H\xC3\xB6he h (Seite 1) ist keine Zahl."), std::string::npos)
+      << out();
+  EXPECT_TRUE(read_file(file(1)) == input) << "data file 1 changed";
+  EXPECT_FALSE(fs::exists(file(3)) && read_file(file(3)).find("STUETZE1") != std::string::npos) << "listed";
 }
 
 // The manager's first entry, the name and the description of a new position, page 1 with

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "column_record.h"
 #include "demo_installation.h"
 #include "example_columns.h"
 #include "link_entries.h"
@@ -55,16 +56,7 @@ class Zlt1_2Run : public e2etest::DemoInstallation<Zlt1_2Run> {
     write_record(timber_test::column(12.0f, 20.0f, -100.0f));
     hand_over();
   }
-  void write_record(const tes::Arb1Zlt1& r) {
-    fs::remove(file(1));
-    rt::OpenSpec s;
-    s.host_path = file(1).string();
-    s.status = rt::OpenStatus::New;
-    s.form = rt::Form::Unformatted;
-    ASSERT_TRUE(rt::open(60, s).ok());
-    ASSERT_EQ(tes::arb1_write(60, r), tes::ARB1_OK);
-    rt::close(60);
-  }
+  void write_record(const tes::Arb1Zlt1& r) { e2etest::write_column_record(file(1), r); }
   // The data of the record in data file 1 without its caption texts (bytes 600-799),
   // which the listing step refreshes when it stores the record once more; empty when the
   // file does not hold a record.
