@@ -429,9 +429,9 @@ Status unpack(std::span<const Item> items, std::string_view rec, int unit) {
 
 Status open_error(int unit, const std::string& path, int err, OpenStatus status) {
   std::string m = unit_name(unit) + ": cannot open " + path + ": " + std::strerror(err);
-  if (err == ENOENT) return Status::fail(IOS_NOT_FOUND, std::move(m));
-  if (err == EEXIST && status == OpenStatus::New) return Status::fail(IOS_EXISTS, std::move(m));
-  return Status::fail(IOS_OPEN, std::move(m));
+  if (err == ENOENT) return Status::fail(IOS_NOT_FOUND, std::move(m), err);
+  if (err == EEXIST && status == OpenStatus::New) return Status::fail(IOS_EXISTS, std::move(m), err);
+  return Status::fail(IOS_OPEN, std::move(m), err);
 }
 
 int open_scratch(std::string& path) {
@@ -531,7 +531,8 @@ Status close(int unit, bool remove) {
   u->open = false;
   Status s = u->file->close();
   if (remove && u->spec.status != OpenStatus::Scratch && sys::io::unlink(u->path) != 0 && s.ok()) {
-    s = Status::fail(IOS_WRITE, unit_name(unit) + ": cannot delete " + u->path + ": " + std::strerror(errno));
+    const int err = errno;
+    s = Status::fail(IOS_WRITE, unit_name(unit) + ": cannot delete " + u->path + ": " + std::strerror(err), err);
   }
   return s;
 }

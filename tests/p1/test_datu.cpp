@@ -1,10 +1,17 @@
 // Position data files, the description, the position save and listing file names.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "framework/project/arbi.h"
 #include "framework/project/datu.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/plan.h"
 #include "framework/project/screen_hooks.h"
 #include "incl/COMZUS.h"
@@ -12,8 +19,10 @@
 #include "incl/compos.h"
 #include "incl/tes_mqw.h"
 #include "incl/tes_pos.h"
+#include "ostrel/messages.h"
 #include "p1_fixture.h"
 #include "rt/units.h"
+#include "sys/io.h"
 
 namespace {
 
@@ -248,6 +257,188 @@ TEST_F(Save, AnotherUsersPositionIsNotSaved) {
   bool boxed = false;
   for (const auto& n : ostrel::notifications()) boxed = boxed || n.find("anderen Benutzer") != std::string::npos;
   EXPECT_TRUE(boxed);
+}
+
+// The position save under failing file calls. Every stored file of the save holds its old
+// or its new contents; a save that could not store a data file leaves the plan file and the
+// files it would have deleted as they were; a failure is named in a box with the file's
+// logical path and a German reason; the plan buffer is released; no temporary file is left.
+class SaveFaults : public Save {
+ protected:
+  void SetUp() override {
+    Save::SetUp();
+    tes::commal.prog_state = 3;
+    write_file(stored(1), "old main");
+    write_file(stored(0), "alte Beschreibung\r\n");
+    write_file(stored(16), "old links");
+    write_file(stored(17), "old results");
+    old_plan_ = read_file(project() / "PLANN");
+    for (int n : {0, 1, 2, 16, 17, 101, 555}) old_[n] = read_file(stored(n));
+  }
+  // Puts every file back as SetUp left it.
+  void restore() {
+    for (const auto& [n, bytes] : old_) write_file(stored(n), bytes);
+    write_file(stored(999), "old");
+    write_file(project() / "PLANN", old_plan_);
+    tes::plannf();
+    tes::compos.pos_number = 27;
+    tes::compos.pos_flags = "10000000000000000000";
+    ostrel::clear_notifications();
+    for (const std::string& t : temporaries()) fs::remove(t);
+  }
+  // Leftovers of replacements in the project and the work folder.
+  std::vector<std::string> temporaries() const {
+    std::vector<std::string> out;
+    for (const fs::path& dir : {project(), p1w()})
+      for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(".tes-") != std::string::npos) out.push_back(e.path().string());
+    return out;
+  }
+  std::string box_text() const {
+    std::string all;
+    for (const auto& n : ostrel::notifications()) all += n + "\n";
+    return all;
+  }
+  std::string old_plan_;
+  std::map<int, std::string> old_;
+};
+
+TEST_F(SaveFaults, EachFailingCallLeavesOldOrNewFilesAndIsNamed) {
+  using sys::Call;
+  // The calls of a save that writes: the copies of the work files, the description, the
+  // plan file and its advisory lock.
+  const Call kinds[] = {Call::Open,  Call::Read,  Call::Write, Call::Fsync,   Call::Close,
+                        Call::Chmod, Call::Utimes, Call::Rename, Call::Mkstemp, Call::Flock};
+  std::map<Call, int> made;
+  {
+    restore();
+    sys::FaultScope count({});
+    std::int32_t st = -1;
+    tes::Pabspr(st);
+    ASSERT_EQ(st, 0);
+    for (const Call c : kinds) made[c] = sys::calls_made(c);
+  }
+  const std::string new_plan = read_file(project() / "PLANN");
+  ASSERT_NE(new_plan, old_plan_);
+  const std::map<int, std::string> fresh = {
+      {1, "main"}, {16, "links"}, {17, "results"}, {0, read_file(stored(0))}};
+  EXPECT_GT(made[Call::Rename], 4);  // .001, .000, .016, .017 and PLANN are replaced
+  int failed_saves = 0, ended = 0;
+  for (const Call c : kinds) {
+    for (int n = 1; n <= made[c]; ++n) {
+      for (const int error : {ENOSPC, EIO}) {
+        SCOPED_TRACE(std::string(sys::call_name(c)) + ":" + std::to_string(n) + " " + std::strerror(error));
+        restore();
+        // A failed open of a work or control file ends the program through the open
+        // routine, so each case runs in a child process.
+        const fs::path result = home_ / "result", boxes = home_ / "boxes";
+        fs::remove(result);
+        fs::remove(boxes);
+        int exit_code = -1;
+        EXPECT_EXIT(
+            {
+              ostrel::set_message_presenter([boxes](std::string_view, std::string_view text, ostrel::BoxIcon) {
+                std::ofstream(boxes, std::ios::app) << text << "\n";
+              });
+              std::int32_t st = 0;
+              {
+                sys::FaultScope fault({{c, n, error, false}});
+                tes::Pabspr(st);
+              }
+              std::ofstream(result) << st << " " << tes::tes_pos.plan_loaded << " " << tes::tes_pos.plan_holder[0]
+                                    << tes::tes_pos.plan_holder[1];
+              std::_Exit(0);
+            },
+            [&exit_code](int w) {
+              exit_code = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
+              return WIFEXITED(w);
+            },
+            "");
+        EXPECT_EQ(temporaries(), std::vector<std::string>{});
+        std::vector<int> still_old;
+        for (const auto& [k, bytes] : fresh) {
+          const std::string now = read_file(stored(k));
+          EXPECT_TRUE(now == bytes || now == old_.at(k)) << k << ": " << now;
+          if (now != bytes) still_old.push_back(k);
+        }
+        const std::string plan = read_file(project() / "PLANN");
+        const std::string box = fs::exists(boxes) ? read_file(boxes) : "";
+        if (!fs::exists(result)) {
+          // The open routine (or the reader of the hand-over record) ended the program:
+          // with a box, a failure status, the plan file as it was.
+          ++ended;
+          EXPECT_NE(exit_code, 0);
+          EXPECT_NE(box, "");
+          EXPECT_EQ(plan, old_plan_);
+          continue;
+        }
+        std::int32_t st = -1, loaded = -1;
+        std::string holders;
+        std::ifstream(result) >> st >> loaded >> holders;
+        EXPECT_EQ(loaded, 0);  // the plan buffer and its slots are released
+        EXPECT_EQ(holders, "00");
+        if (st == 0) {
+          EXPECT_EQ(still_old, std::vector<int>{});
+          EXPECT_EQ(plan.substr(0, 26 * 400), new_plan.substr(0, 26 * 400));
+          EXPECT_EQ(box, "");
+          continue;
+        }
+        ++failed_saves;
+        EXPECT_EQ(st, error);
+        EXPECT_NE(box.find("C:\\TESSARO\\"), std::string::npos) << box;
+        EXPECT_NE(box.find(tes::file_reason(error)), std::string::npos) << box;
+        std::string lower = box;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (lower.find("\\plann ") == std::string::npos) {
+          // A data file could not be stored: nothing was deleted, the plan file is as it was,
+          // and the box names a file of the position.
+          EXPECT_EQ(plan, old_plan_);
+          EXPECT_TRUE(fs::exists(stored(2)));
+          EXPECT_TRUE(fs::exists(stored(101)));
+          EXPECT_TRUE(box.find("C:\\TESSARO\\W1\\D1\\dat0027.0") != std::string::npos ||
+                      box.find("C:\\TESSARO\\P1W\\arb0") != std::string::npos)
+              << box;
+        } else {
+          // Only the plan file could not be written: the data are new, nothing was deleted,
+          // the box says so. (A
+          // failing flush of the folder after the plan file was put in place leaves it new.)
+          EXPECT_EQ(still_old, std::vector<int>{});
+          EXPECT_TRUE(plan == old_plan_ || plan.substr(0, 26 * 400) == new_plan.substr(0, 26 * 400));
+          EXPECT_TRUE(fs::exists(stored(101)));
+        }
+      }
+    }
+  }
+  EXPECT_GT(failed_saves, 0);
+  RecordProperty("ended_by_the_open_routine", ended);
+}
+
+// A full disk: from some write on every write fails. Whatever was reached keeps its old
+// contents, and the box names the first file that could not be stored.
+TEST_F(SaveFaults, ADiskFullFromTheNthWriteOnEndsWithABoxAndConsistentFiles) {
+  int writes = 0;
+  {
+    restore();
+    sys::FaultScope count({});
+    std::int32_t st = -1;
+    tes::Pabspr(st);
+    ASSERT_EQ(st, 0);
+    writes = sys::calls_made(sys::Call::Write);
+  }
+  for (int n = 1; n <= writes; ++n) {
+    SCOPED_TRACE("write:" + std::to_string(n) + "+");
+    restore();
+    std::int32_t st = 0;
+    {
+      sys::FaultScope full({{sys::Call::Write, n, ENOSPC, true}});
+      tes::Pabspr(st);
+    }
+    EXPECT_EQ(st, ENOSPC);
+    EXPECT_NE(box_text().find("Datentr\x84ger voll"), std::string::npos) << box_text();
+    EXPECT_EQ(read_file(project() / "PLANN"), old_plan_);
+    EXPECT_EQ(temporaries(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(stored(101)));
+  }
 }
 
 class Listing : public Data {};

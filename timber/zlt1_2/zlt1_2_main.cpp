@@ -19,7 +19,9 @@
 #include "framework/project/listing.h"
 #include "framework/project/openan.h"
 #include "framework/project/plan.h"
+#include "framework/project/replace_file.h"
 #include "framework/project/stap.h"
+#include "framework/project/unit_write.h"
 #include "framework/screen/masks.h"
 #include "framework/screen/screen.h"
 #include "incl/arb1_zlt1.h"
@@ -240,6 +242,7 @@ void Zlt1_2() {
     compos.pos_values[0] = 0;
     std::int32_t st = 0;
     Openan(unit, st, 11, r.file3.view(), kOpenUnknown, kFormFormatted, kAccessSequential, 0, 2, 10);
+    CheckedListing listing(unit, slot_path(r.file3.view(), 2));  // a failed write: see below
     rt::Chars<25> b1("Formatierung Eingabedaten"), b2(" ");
     Berwin(b1, b2);
     zlt1_2_input_listing(unit, status);
@@ -261,7 +264,10 @@ void Zlt1_2() {
                         0);
       }
     }
-    Closan(unit, cs);
+    if (const std::string why = listing.close(); !why.empty()) {
+      zlt1_2_report({"Liste nicht geschrieben", why}, 0);
+      status = 1;
+    }
     if (status == 0) enter_in_plan(r);
   }
 
