@@ -1,5 +1,6 @@
 // Position data files, the description, the position save and listing file names.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 #include <cctype>
@@ -148,15 +149,10 @@ class Save : public Data {
     tes::plannf();
 
     write_file(p1w() / "arbi", "");
-    tes::ArbiRecord a;
-    a.name = "POS1";
-    a.pos_number = 27;
+    tes::ArbiRecord a = p1test::pos27_handover();
     a.flags = "10000000000000000000";
-    a.code = "F.086";
     a.prog_index = 1;
     a.desc1 = "Beschreibung";
-    a.folder = "C:\\TESSARO\\W1\\D1\\";
-    a.folder_len = 17;
     ASSERT_EQ(tes::Plsir(7, a, 0), 0);
     tes::compos.pos_number = 27;
 
@@ -331,29 +327,12 @@ TEST_F(SaveFaults, EachFailingCallLeavesOldOrNewFilesAndIsNamed) {
         restore();
         // A failed open of a work or control file ends the program through the open
         // routine, so each case runs in a child process.
-        const fs::path result = home_ / "result", boxes = home_ / "boxes";
-        fs::remove(result);
-        fs::remove(boxes);
-        int exit_code = -1;
-        EXPECT_EXIT(
-            {
-              ostrel::set_message_presenter([boxes](std::string_view, std::string_view text, ostrel::BoxIcon) {
-                std::ofstream(boxes, std::ios::app) << text << "\n";
-              });
-              std::int32_t st = 0;
-              {
-                sys::FaultScope fault({{c, n, error, false}});
-                tes::Pabspr(st);
-              }
-              std::ofstream(result) << st << " " << tes::tes_pos.plan_loaded << " " << tes::tes_pos.plan_holder[0]
-                                    << tes::tes_pos.plan_holder[1];
-              std::_Exit(0);
-            },
-            [&exit_code](int w) {
-              exit_code = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
-              return WIFEXITED(w);
-            },
-            "");
+        const p1test::ChildRun r = p1test::run_faulted(home_, {c, n, error, false}, [] {
+          std::int32_t st = 0;
+          tes::Pabspr(st);
+          return std::to_string(st) + " " + std::to_string(tes::tes_pos.plan_loaded) + " " +
+                 std::to_string(tes::tes_pos.plan_holder[0]) + std::to_string(tes::tes_pos.plan_holder[1]);
+        });
         EXPECT_EQ(temporaries(), std::vector<std::string>{});
         std::vector<int> still_old;
         for (const auto& [k, bytes] : fresh) {
@@ -362,19 +341,19 @@ TEST_F(SaveFaults, EachFailingCallLeavesOldOrNewFilesAndIsNamed) {
           if (now != bytes) still_old.push_back(k);
         }
         const std::string plan = read_file(project() / "PLANN");
-        const std::string box = fs::exists(boxes) ? read_file(boxes) : "";
-        if (!fs::exists(result)) {
+        const std::string box = r.boxes;
+        if (r.ended()) {
           // The open routine (or the reader of the hand-over record) ended the program:
           // with a box, a failure status, the plan file as it was.
           ++ended;
-          EXPECT_NE(exit_code, 0);
+          EXPECT_NE(r.exit_code, 0);
           EXPECT_NE(box, "");
           EXPECT_EQ(plan, old_plan_);
           continue;
         }
         std::int32_t st = -1, loaded = -1;
         std::string holders;
-        std::ifstream(result) >> st >> loaded >> holders;
+        std::istringstream(r.result) >> st >> loaded >> holders;
         EXPECT_EQ(loaded, 0);  // the plan buffer and its slots are released
         EXPECT_EQ(holders, "00");
         if (st == 0) {
@@ -439,6 +418,83 @@ TEST_F(SaveFaults, ADiskFullFromTheNthWriteOnEndsWithABoxAndConsistentFiles) {
     EXPECT_EQ(temporaries(), std::vector<std::string>{});
     EXPECT_TRUE(fs::exists(stored(101)));
   }
+}
+
+// A real full disk: the project folder on a small tmpfs (when this process may mount one;
+// otherwise the test is skipped). With 0, 1, 2, ... pages left free, every save either
+// stores everything or ends with a box naming the file and consistent stored files.
+class SaveOnSmallDisk : public SaveFaults {
+ protected:
+  void SetUp() override {
+    SaveFaults::SetUp();
+    if (::mount("tmpfs", project().c_str(), "tmpfs", 0, "size=64k") != 0) {
+      GTEST_SKIP() << "no tmpfs may be mounted here: " << std::strerror(errno);
+    }
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_) ::umount2(project().c_str(), MNT_DETACH);
+    SaveFaults::TearDown();
+  }
+  // Fills the disk and then frees `pages` pages of it.
+  void fill_leaving(int pages) {
+    const fs::path filler = project() / "filler";
+    fs::remove(filler);
+    {
+      std::ofstream out(filler, std::ios::binary);
+      const std::string page(4096, 'f');
+      while (out.write(page.data(), static_cast<std::streamsize>(page.size())) && out.flush()) {
+      }
+    }
+    const std::uintmax_t size = fs::file_size(filler);
+    fs::resize_file(filler, size > static_cast<std::uintmax_t>(pages) * 4096 ? size - static_cast<std::uintmax_t>(pages) * 4096 : 0);
+  }
+  bool mounted_ = false;
+};
+
+TEST_F(SaveOnSmallDisk, AFullDiskEndsTheSaveWithABoxAndConsistentFiles) {
+  int failed = 0, saved = 0;
+  for (int pages = 0; pages <= 16 && saved == 0; ++pages) {
+    SCOPED_TRACE(std::to_string(pages) + " pages free");
+    fs::remove(project() / "filler");
+    restore();
+    fill_leaving(pages);
+    std::int32_t st = -1;
+    tes::Pabspr(st);
+    EXPECT_EQ(tes::tes_pos.plan_loaded, 0);
+    EXPECT_EQ(temporaries(), std::vector<std::string>{});
+    const std::string plan = read_file(project() / "PLANN");
+    const std::string box = box_text();
+    std::vector<int> still_old;
+    for (int k : {0, 1, 16, 17}) {
+      const std::string now = read_file(stored(k));
+      if (now == old_.at(k)) still_old.push_back(k);
+    }
+    for (int k : {1, 16, 17}) {
+      const std::string now = read_file(stored(k));
+      EXPECT_TRUE(now == old_.at(k) || now.find("old") == std::string::npos) << k << ": " << now;
+    }
+    if (st == 0) {
+      ++saved;
+      EXPECT_EQ(still_old, std::vector<int>{});
+      EXPECT_NE(plan, old_plan_);
+      EXPECT_FALSE(fs::exists(stored(101)));
+      continue;
+    }
+    ++failed;
+    EXPECT_EQ(st, ENOSPC);
+    EXPECT_NE(box.find("Datentr\x84ger voll"), std::string::npos) << box;
+    EXPECT_NE(box.find("C:\\TESSARO\\W1\\D1\\"), std::string::npos) << box;
+    EXPECT_EQ(plan, old_plan_);  // the plan record of the last complete save
+    EXPECT_TRUE(fs::exists(stored(101)));  // nothing deleted
+    if (box.find("\\plann ") != std::string::npos) {
+      EXPECT_EQ(still_old, std::vector<int>{});  // only the plan record is old
+    } else {
+      EXPECT_FALSE(still_old.empty());
+    }
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_GT(saved, 0);
 }
 
 class Listing : public Data {};
