@@ -1,18 +1,17 @@
 #include "framework/project/project_files.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "rt/chars.h"
 #include "sys/files.h"
+#include "sys/io.h"
 
 namespace tes {
 
 bool read_host_file(const std::string& host, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(host, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  std::string text;
+  if (sys::read_file(host, text) != 0) return false;
+  bytes.assign(text.begin(), text.end());
+  return true;
 }
 
 int write_table_record(const std::string& host, std::int32_t r, std::int32_t len, std::string_view text) {

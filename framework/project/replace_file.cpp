@@ -78,8 +78,8 @@ void Open_replace(std::int32_t unit, std::int32_t& status, std::string_view name
 int Close_replace(std::int32_t unit, bool keep) {
   auto it = g_open.find(unit);
   if (it == g_open.end()) {
-    rt::close(unit);
-    return 0;
+    const rt::Status s = rt::close(unit);  // a unit written in place: its close may fail too
+    return error_number(s);
   }
   std::unique_ptr<sys::FileReplacement> rep = std::move(it->second);
   g_open.erase(it);

@@ -33,10 +33,12 @@ void write_or_end(int unit, std::string_view fmt, std::span<const rt::Item> item
   rt::fatal("run-time error: write to unit " + std::to_string(unit) + " failed: " + s.message);
 }
 
-void listing_closed(int unit, const rt::Status& closed) {
-  if (closed.ok()) return;
+bool listing_closed(int unit, const rt::Status& closed) {
   std::lock_guard lock(g_mutex);
-  if (auto it = g_checked.find(unit); it != g_checked.end() && it->second == 0) it->second = error_number(closed);
+  const auto it = g_checked.find(unit);
+  if (it == g_checked.end()) return false;
+  if (it->second == 0) it->second = error_number(closed);
+  return true;
 }
 
 CheckedListing::CheckedListing(int unit, std::string logical) : unit_(unit), logical_(std::move(logical)) {

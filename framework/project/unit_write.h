@@ -25,8 +25,8 @@ inline void write_or_end(int unit, std::string_view fmt, std::initializer_list<r
 }
 
 // Closan hands the result of a unit's close here: a unit a CheckedListing holds keeps its
-// failure for CheckedListing::close.
-void listing_closed(int unit, const rt::Status& closed);
+// failure for CheckedListing::close (true), any other unit's is the caller's (false).
+bool listing_closed(int unit, const rt::Status& closed);
 
 // While it lives, failed writes to `unit` (open on the file `logical`, a Windows-form
 // path) are kept for close() instead of ending the program.

@@ -427,11 +427,14 @@ Status unpack(std::span<const Item> items, std::string_view rec, int unit) {
 
 // ---- opening ----
 
+thread_local std::string t_last_system_error;
+
 Status open_error(int unit, const std::string& path, int err, OpenStatus status) {
   std::string m = unit_name(unit) + ": cannot open " + path + ": " + std::strerror(err);
-  if (err == ENOENT) return Status::fail(IOS_NOT_FOUND, std::move(m), err);
-  if (err == EEXIST && status == OpenStatus::New) return Status::fail(IOS_EXISTS, std::move(m), err);
-  return Status::fail(IOS_OPEN, std::move(m), err);
+  if (err == ENOENT) return detail::system_failure(Status::fail(IOS_NOT_FOUND, std::move(m), err));
+  if (err == EEXIST && status == OpenStatus::New)
+    return detail::system_failure(Status::fail(IOS_EXISTS, std::move(m), err));
+  return detail::system_failure(Status::fail(IOS_OPEN, std::move(m), err));
 }
 
 int open_scratch(std::string& path) {
@@ -443,6 +446,13 @@ int open_scratch(std::string& path) {
 }
 
 }  // namespace
+
+Status detail::system_failure(Status s) {
+  t_last_system_error = s.message;
+  return s;
+}
+
+std::string last_system_error() { return t_last_system_error; }
 
 Status open(int unit, const OpenSpec& spec) {
   if (unit < 0) return Status::fail(IOS_BAD_UNIT, "invalid unit number " + std::to_string(unit));
@@ -532,7 +542,8 @@ Status close(int unit, bool remove) {
   Status s = u->file->close();
   if (remove && u->spec.status != OpenStatus::Scratch && sys::io::unlink(u->path) != 0 && s.ok()) {
     const int err = errno;
-    s = Status::fail(IOS_WRITE, unit_name(unit) + ": cannot delete " + u->path + ": " + std::strerror(err), err);
+    s = detail::system_failure(
+        Status::fail(IOS_WRITE, unit_name(unit) + ": cannot delete " + u->path + ": " + std::strerror(err), err));
   }
   return s;
 }

@@ -62,6 +62,10 @@ Status backspace(int unit);
 Status endfile(int unit);
 bool is_open(int unit);
 std::string unit_path(int unit);
+// The message of the last failure of the system on a unit of this thread (an open, read,
+// write, close or delete the system refused), naming the file and the system's reason;
+// empty when there was none. For callers that get only a status code back.
+std::string last_system_error();
 // Flushes and closes every open unit (normal program end).
 void close_all();
 

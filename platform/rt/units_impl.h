@@ -22,4 +22,8 @@ Status with_text_source(int unit, long rec, const std::function<Status(const Rec
 // process exits without stop() (a normal return from main).
 void ensure_exit_handler();
 
+// Keeps the failure of a system call on a unit (its message names the file and the
+// system's reason) for last_system_error, and returns it.
+Status system_failure(Status s);
+
 }  // namespace rt::detail

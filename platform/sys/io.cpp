@@ -22,7 +22,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Call::Count)> kCallNa
     "link",  "unlink", "mkstemp", "mkdir", "rmdir", "stat",      "access",
     "chmod", "utimes", "opendir", "readdir", "flock"};
 
-const FileCalls kReal = {
+constexpr FileCalls kReal = {
     [](const char* p, int f, mode_t m) { return ::open(p, f, m); },
     ::close,
     ::read,
@@ -52,7 +52,7 @@ const FileCalls kReal = {
 
 // The table the wrappers call, and below it the table the fault checks forward to.
 std::atomic<const FileCalls*> g_calls{&kReal};
-FileCalls g_base = kReal;
+constinit FileCalls g_base = kReal;
 std::atomic<bool> g_base_set{false};
 
 // Fault mode.
@@ -115,7 +115,7 @@ int faulty_close(int fd) {
 
 int forward_closedir(DIR* d) { return base().closedir(d); }
 
-const FileCalls kFaulty = {
+constexpr FileCalls kFaulty = {
     Faulty<Call::Open, &FileCalls::open>::call,
     faulty_close,
     Faulty<Call::Read, &FileCalls::read>::call,

@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "rt/codepage.h"
+#include "sys/io.h"
 #include "window/window_state.h"
 
 #ifndef TES_RESOURCE_DIR
@@ -272,14 +272,7 @@ std::string exe_folder() {
   return ec ? std::string() : p.parent_path().string();
 }
 
-bool read_file(const std::string& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  out = ss.str();
-  return true;
-}
+bool read_file(const std::string& path, std::string& out) { return sys::read_file(path, out) == 0; }
 
 Library* library_of(Handle h) {
   for (Library& l : state().libraries) {

@@ -8,59 +8,19 @@
 #include <map>
 #include <string>
 
+#include "setup_run.h"
 #include "sys/profile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
+using setup_test::run;
+using setup_test::RunResult;
+using setup_test::slurp;
+using setup_test::snapshot;
 
-RunResult run(const std::string& args) {
-  RunResult r;
-  const std::string cmd = std::string("'") + TES_SETUP_EXE + "' " + args + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every file below `root` with its contents and modification time.
-std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const fs::path& root) {
-  std::map<std::string, std::pair<std::string, fs::file_time_type>> m;
-  for (const auto& e : fs::recursive_directory_iterator(root)) {
-    const std::string rel = fs::relative(e.path(), root).string();
-    m[rel] = {e.is_regular_file() ? slurp(e.path()) : "<folder>", fs::last_write_time(e.path())};
-  }
-  return m;
-}
-
-class TesSetup : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "tes_setup_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    home_ = root_ / "T";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  fs::path root_, home_;
-};
+using TesSetup = setup_test::TempHome<::testing::Test>;
 
 TEST_F(TesSetup, DemoInstallationCreatesTheTree) {
   const RunResult r = run("--demo --home '" + home_.string() + "'");

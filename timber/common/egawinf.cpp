@@ -1,15 +1,14 @@
 // egawinf: the graphics window kept in an image slot while a dialog covers it.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <new>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "framework/screen/screen.h"
 #include "incl/tes_mqw.h"
 #include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 #include "timber/common/window_image.h"
 #include "window/qw.h"
@@ -85,8 +84,7 @@ std::int32_t Delwtm(char character) {
   // A name the file system cannot hold (or a wildcard) names no file.
   const sys::HostPath hp = sys::host_path(name);
   if (!hp.ok() || !sys::file_exists(hp.path)) return -1;
-  std::error_code ec;
-  return std::filesystem::remove(hp.path, ec) && !ec ? 0 : -1;
+  return sys::io::unlink(hp.path) == 0 ? 0 : -1;
 }
 
 }  // namespace tes

@@ -2,10 +2,10 @@
 // No manager runs beside the suite here; each start is appended as one line to the file
 // TES_KZMAN_LOG names, or to kzman.log in the installation's home folder: the arguments,
 // separated by a tab.
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "sys/io.h"
 #include "sys/paths.h"
 
 int main(int argc, char** argv) {
@@ -17,8 +17,5 @@ int main(int argc, char** argv) {
   line += '\n';
   const char* env = std::getenv("TES_KZMAN_LOG");
   const std::string path = env != nullptr && *env != '\0' ? std::string(env) : (sys::tessaro_home() / "kzman.log").string();
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  if (f == nullptr) return 1;
-  const bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-  return std::fclose(f) == 0 && ok ? 0 : 1;
+  return sys::append_file(path, line) == 0 ? 0 : 1;
 }

@@ -6,14 +6,13 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
-#include <system_error>
 
 #include "rt/codepage.h"
 #include "rt/framing.h"
+#include "sys/files.h"
+#include "sys/io.h"
 
 namespace mkfont {
 
@@ -310,12 +309,11 @@ std::vector<std::uint8_t> font_file(const FontTables& tables) {
 
 bool font_bytes(const std::string& source_path, std::vector<std::uint8_t>& bytes, std::string& error,
                 std::size_t* used) {
-  std::ifstream in(source_path, std::ios::binary);
-  if (!in) {
-    error = source_path + ": cannot be read";
+  std::string source;
+  if (const int rc = sys::read_file(source_path, source); rc != 0) {
+    error = sys::error_text(source_path, rc);
     return false;
   }
-  const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   FontTables tables;
   if (!compile(source, source_path, tables, error)) return false;
   if (used) *used = tables.used;
@@ -327,25 +325,9 @@ bool build_font_file(const std::string& source_path, const std::string& out_path
                      std::size_t* used) {
   std::vector<std::uint8_t> bytes;
   if (!font_bytes(source_path, bytes, error, used)) return false;
-  const std::string tmp = out_path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-      error = tmp + ": cannot be written";
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, out_path, ec);
-  if (ec) {
-    error = out_path + ": " + ec.message();
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  const int rc = sys::replace_file(out_path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (rc != 0) error = sys::error_text(out_path, rc);
+  return rc == 0;
 }
 
 }  // namespace mkfont

@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
-#include <system_error>
 
 #include "rt/codepage.h"
 #include "rt/units.h"
+#include "sys/files.h"
+#include "sys/io.h"
 
 namespace mkhelp {
 
@@ -151,28 +150,30 @@ constexpr int kUnit = 97;
 // Writes one direct-access file through a temporary file; false with a message.
 template <typename WriteRecords>
 bool write_direct(const std::string& path, std::size_t record_length, WriteRecords write_records, std::string& error) {
-  const std::string tmp = path + ".tmp";
+  sys::FileReplacement replacement(path);
+  if (replacement.error() != 0) {
+    error = sys::error_text(path, replacement.error());
+    return false;
+  }
   rt::OpenSpec spec;
-  spec.host_path = tmp;
+  spec.host_path = replacement.temp_path();
   spec.status = rt::OpenStatus::Unknown;
   spec.form = rt::Form::Formatted;
   spec.access = rt::Access::Direct;
   spec.record_length = record_length;
-  std::error_code ec;
-  std::filesystem::remove(tmp, ec);
   rt::Status s = rt::open(kUnit, spec);
   if (s.ok()) s = write_records();
   const rt::Status closed = rt::close(kUnit);
   if (s.ok()) s = closed;
-  if (s.ok()) {
-    std::filesystem::rename(tmp, path, ec);
-    if (!ec) return true;
-    error = path + ": " + ec.message();
-  } else {
+  if (!s.ok()) {
     error = path + ": " + s.message;
+    return false;  // the replacement removes its temporary file
   }
-  std::filesystem::remove(tmp, ec);
-  return false;
+  if (const int rc = replacement.commit(); rc != 0) {
+    error = sys::error_text(path, rc);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -215,12 +216,7 @@ bool write_help_files(const std::vector<HelpRecord>& records, const std::string&
 
 namespace {
 
-bool read_file(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
+bool read_file(const std::string& path, std::string& bytes) { return sys::read_file(path, bytes) == 0; }
 
 }  // namespace
 
@@ -241,9 +237,8 @@ bool help_file_bytes(const std::string& source_path, const std::string& scratch_
   if (!build_help_files(source_path, scratch_dir, error)) return false;
   const std::string base = scratch_dir + "/" + std::filesystem::path(source_path).stem().string();
   const bool ok = read_file(base + ".num", num_bytes) && read_file(base + ".hlp", hlp_bytes);
-  std::error_code ec;
-  std::filesystem::remove(base + ".num", ec);
-  std::filesystem::remove(base + ".hlp", ec);
+  sys::io::unlink(base + ".num");
+  sys::io::unlink(base + ".hlp");
   if (!ok) error = base + ": the help files cannot be read back";
   return ok;
 }

@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -28,6 +26,8 @@
 #include "incl/tes_pos.h"
 #include "rt/codepage.h"
 #include "rt/units.h"
+#include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 #include "timber/common/arb1_record.h"
 
@@ -155,18 +155,9 @@ std::vector<DemoColumn> demo_columns_table() {
   return out;
 }
 
-bool read_bytes(const fs::path& p, std::string& out) {
-  std::ifstream f(p, std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), {});
-  return !f.bad();
-}
+bool read_bytes(const fs::path& p, std::string& out) { return sys::read_file(p.string(), out) == 0; }
 
-bool write_bytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << bytes;
-  return static_cast<bool>(f);
-}
+bool write_bytes(const fs::path& p, const std::string& bytes) { return sys::replace_file(p.string(), bytes) == 0; }
 
 // True when one of the plan file's records carries the name.
 bool in_plan(const std::string& plan, std::string_view name) {
@@ -183,15 +174,13 @@ class ScratchHome {
   explicit ScratchHome(Installer& in) : home_(sys::tessaro_home()) {
     std::error_code ec;
     root_ = fs::temp_directory_path(ec) / ("tes-setup-demo-" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "drives" / "c", ec);
-    if (ec) {
-      in.fail("cannot create the scratch folder " + root_.string() + ": " + ec.message());
+    if (const int rc = sys::make_folders((root_ / "drives" / "c").string()); rc != 0) {
+      in.fail("cannot create the scratch folder " + sys::error_text(root_.string(), rc));
       root_.clear();
     }
   }
   ~ScratchHome() {
-    std::error_code ec;
-    if (!root_.empty()) fs::remove_all(root_, ec);
+    if (!root_.empty()) sys::remove_tree(root_.string());
   }
   ScratchHome(const ScratchHome&) = delete;
   ScratchHome& operator=(const ScratchHome&) = delete;
@@ -256,8 +245,8 @@ void demo_columns(Installer& in) {
   const fs::path project = in.on_drive(tes::project_folder_name('C', kDemoProject));
   const fs::path plann = project / "PLANN";
   std::string plan;
-  if (!read_bytes(plann, plan)) {
-    in.fail("cannot read " + plann.string());
+  if (const int rc = sys::read_file(plann.string(), plan); rc != 0) {
+    in.fail("cannot read " + sys::error_text(plann.string(), rc));
     return;
   }
   const std::int32_t pages = static_cast<std::int32_t>(std::max<std::size_t>(1, plan.size() / kPlanPage));

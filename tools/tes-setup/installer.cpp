@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "rt/codepage.h"
 #include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace fs = std::filesystem;
@@ -17,12 +16,7 @@ namespace setup {
 
 namespace {
 
-bool read_bytes(const fs::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
+bool read_bytes(const fs::path& p, std::string& out) { return sys::read_file(p.string(), out) == 0; }
 
 // Files of the program folder that the programs rewrite (screen configuration, path
 // table, project pointer, version register, batch file, hand-over record): installed
@@ -85,11 +79,10 @@ fs::path Installer::on_drive(std::string_view logical) {
 
 void Installer::folder(const fs::path& host) {
   if (host.empty()) return;
-  std::error_code ec;
-  if (fs::is_directory(host, ec)) return;
+  if (sys::folder_exists(host.string())) return;
   folder(host.parent_path());
-  if (!fs::create_directory(host, ec) && !fs::is_directory(host)) {
-    fail("cannot create " + host.string() + ": " + ec.message());
+  if (sys::io::mkdir(host.string()) != 0 && !(errno == EEXIST && sys::folder_exists(host.string()))) {
+    fail("cannot create " + sys::error_text(host.string(), errno));
     return;
   }
   report("created", host / "");
@@ -112,8 +105,8 @@ void Installer::append(const fs::path& host, const std::string& bytes) {
   if (host.empty()) return;
   std::string old;
   const bool exists = sys::file_exists(host.string());
-  if (exists && !read_bytes(host, old)) {
-    fail("cannot read " + host.string());
+  if (const int rc = exists ? sys::read_file(host.string(), old) : 0; rc != 0) {
+    fail("cannot read " + sys::error_text(host.string(), rc));
     return;
   }
   if (!old.empty() && old.back() != '\n') old += "\r\n";
@@ -127,23 +120,25 @@ void Installer::append(const fs::path& host, const std::string& bytes) {
 
 void Installer::install_data(const fs::path& rel, const fs::path& target, Policy policy) {
   const fs::path src = data_ / rel;
-  std::error_code ec;
-  if (fs::is_directory(src, ec)) {
+  if (sys::folder_exists(src.string())) {
     folder(target);
-    std::vector<fs::path> names;
-    for (const auto& e : fs::directory_iterator(src, ec)) names.push_back(e.path().filename());
+    std::vector<std::string> names;
+    if (const int rc = sys::io::list_folder(src.string(), names); rc != 0) {
+      fail("cannot read " + sys::error_text(src.string(), rc));
+      return;
+    }
     std::sort(names.begin(), names.end());
     for (const auto& n : names) {
-      if (n.string().front() == '.') continue;
+      if (n.front() == '.') continue;
       // The entry is found ignoring case, as the programs find it.
-      const std::string found = sys::find_entry(target, n.string());
-      install_data(rel / n, target / (found.empty() ? n : fs::path(found)), policy);
+      const std::string found = sys::find_entry(target, n);
+      install_data(rel / n, target / fs::path(found.empty() ? n : found), policy);
     }
     return;
   }
   std::string bytes;
-  if (!read_bytes(src, bytes)) {
-    fail("cannot read " + src.string());
+  if (const int rc = sys::read_file(src.string(), bytes); rc != 0) {
+    fail("cannot read " + sys::error_text(src.string(), rc));
     return;
   }
   if (rewritten_by_programs(target.filename())) policy = Policy::Seed;

@@ -8,6 +8,7 @@
 #include "installer.h"
 #include "sys/paths.h"
 #include "sys/files.h"
+#include "sys/io.h"
 #include "sys/process.h"
 #include "sys/profile.h"
 
@@ -27,8 +28,7 @@ void usage() {
 // The installation data: the source tree's data folder, else the one installed beside
 // the program folder.
 fs::path default_data() {
-  std::error_code ec;
-  if (fs::is_directory(TES_DATA_DIR, ec)) return TES_DATA_DIR;
+  if (sys::folder_exists(TES_DATA_DIR)) return TES_DATA_DIR;
   return fs::path(sys::program_folder()).parent_path() / "share" / "tessaro" / "data";
 }
 
@@ -48,13 +48,9 @@ bool set_resolution(setup::Installer& in, int res) {
   for (const char* key : {"ypixels", "y"}) ok = sys::write_profile_string("tessaro.ini", "Graphic", key, r.y) && ok;
   const fs::path bconf = in.on_drive("C:\\TESSARO\\P1W\\bconf");
   std::string text;
-  {
-    std::FILE* f = std::fopen(bconf.c_str(), "rb");
-    if (f == nullptr) return false;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
+  if (const int rc = sys::read_file(bconf.string(), text); rc != 0) {
+    in.fail("cannot read " + sys::error_text(bconf.string(), rc));
+    return false;
   }
   std::string out;
   std::size_t pos = 0;
@@ -68,7 +64,11 @@ bool set_resolution(setup::Installer& in, int res) {
     }
     pos = end;
   }
-  return sys::replace_file(bconf.string(), out) == 0 && ok;
+  if (const int rc = sys::replace_file(bconf.string(), out); rc != 0) {
+    in.fail("cannot write " + sys::error_text(bconf.string(), rc));
+    return false;
+  }
+  return ok;
 }
 
 }  // namespace
@@ -100,10 +100,13 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   if (home.empty()) home = sys::tessaro_home();
-  fs::create_directories(home, ec);
+  if (const int rc = sys::make_folders(home.string()); rc != 0) {
+    std::fprintf(stderr, "tes-setup: cannot create %s\n", sys::error_text(home.string(), rc).c_str());
+    return 1;
+  }
   home = fs::absolute(home, ec);
   if (data.empty()) data = default_data();
-  if (!fs::is_directory(data / "windows", ec)) {
+  if (!sys::folder_exists((data / "windows").string())) {
     std::fprintf(stderr, "tes-setup: no installation data in %s\n", data.string().c_str());
     return 1;
   }

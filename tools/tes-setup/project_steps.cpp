@@ -6,8 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,6 +18,9 @@
 #include "incl/allgpf.h"
 #include "incl/tes_pos.h"
 #include "rt/codepage.h"
+#include "rt/units.h"
+#include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace fs = std::filesystem;
@@ -38,12 +39,8 @@ constexpr std::array<int, 1> kDemoProjects = {1};
 // Plans of a new project (pages of 20 positions), line 1 of steuern.
 constexpr std::int32_t kPlanPages = 10;
 
-bool read_bytes(const fs::path& p, std::string& out) {
-  std::ifstream f(p, std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), {});
-  return !f.bad();
-}
+// 0 or the system's error number.
+int read_bytes(const fs::path& p, std::string& out) { return sys::read_file(p.string(), out); }
 
 // A scratch installation in the system's temporary folder. While it exists it is the
 // TESSARO_HOME of the logical paths and path-table folders 1, 2 and 4 point to its folder,
@@ -53,9 +50,8 @@ class Scratch {
   explicit Scratch(Installer& in) : in_(in), saved_(tes::allgpf), home_(sys::tessaro_home()) {
     std::error_code ec;
     root_ = fs::temp_directory_path(ec) / ("tes-setup-" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "drives" / "c" / "SETUP", ec);
-    if (ec) {
-      in.fail("cannot create the scratch folder " + root_.string() + ": " + ec.message());
+    if (const int rc = sys::make_folders((root_ / "drives" / "c" / "SETUP").string()); rc != 0) {
+      in.fail("cannot create the scratch folder " + sys::error_text(root_.string(), rc));
       root_.clear();
       return;
     }
@@ -68,8 +64,7 @@ class Scratch {
   ~Scratch() {
     tes::allgpf = saved_;
     ::setenv("TESSARO_HOME", home_.c_str(), 1);
-    std::error_code ec;
-    if (!root_.empty()) fs::remove_all(root_, ec);
+    if (!root_.empty()) sys::remove_tree(root_.string());
   }
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;
@@ -79,8 +74,8 @@ class Scratch {
   // Installs the scratch file `name` as the installation's file `logical`.
   void take(const std::string& name, const std::string& logical, Policy policy) {
     std::string bytes;
-    if (!read_bytes(host(name), bytes)) {
-      in_.fail("no " + name + " written");
+    if (const int rc = read_bytes(host(name), bytes); rc != 0) {
+      in_.fail("no " + name + " written: " + sys::error_text(host(name).string(), rc));
       return;
     }
     ::setenv("TESSARO_HOME", home_.c_str(), 1);
@@ -108,8 +103,8 @@ struct SourceRecord {
 
 bool read_source(Installer& in, const std::string& rel, std::size_t fields, std::vector<SourceRecord>& out) {
   std::string text;
-  if (!read_bytes(in.data() / rel, text)) {
-    in.fail("cannot read " + (in.data() / rel).string());
+  if (const int rc = read_bytes(in.data() / rel, text); rc != 0) {
+    in.fail("cannot read " + sys::error_text((in.data() / rel).string(), rc));
     return false;
   }
   std::size_t at = 0;
@@ -169,7 +164,10 @@ void path_table(Installer& in) {
   Scratch scratch(in);
   if (!scratch.ok()) return;
   const std::string host = scratch.host("RECHNEN").string();
-  std::ofstream(host, std::ios::binary | std::ios::trunc).close();
+  if (const int made = sys::replace_file(host, ""); made != 0) {
+    in.fail("cannot write " + sys::error_text(host, made));
+    return;
+  }
   const std::string p1w = "\\TESSARO\\P1W\\";
   const std::array<std::string, 10> paths = {p1w, tes::project_folder_name('C', kDemoProjects[0]), "", p1w, "",
                                              p1w, "", p1w, "", ""};
@@ -180,7 +178,7 @@ void path_table(Installer& in) {
                                  paths[k]);
   }
   if (rc != 0) {
-    in.fail("cannot write the path table: " + std::error_code(rc, std::generic_category()).message());
+    in.fail("cannot write the path table " + sys::error_text(host, rc));
     return;
   }
   scratch.take("RECHNEN", std::string(kProgramFolder) + "RECHNEN", Policy::Seed);
@@ -193,7 +191,7 @@ void project_pointer(Installer& in) {
   const int rc = tes::write_project_pointer(scratch.host("nampr.txt").string(),
                                             tes::project_folder_name('C', kDemoProjects[0]));
   if (rc != 0) {
-    in.fail("cannot write nampr.txt: " + std::error_code(rc, std::generic_category()).message());
+    in.fail("cannot write " + sys::error_text(scratch.host("nampr.txt").string(), rc));
     return;
   }
   scratch.take("nampr.txt", std::string(kProgramFolder) + "nampr.txt", Policy::Seed);
@@ -203,15 +201,17 @@ void project_pointer(Installer& in) {
 // rewrite the version register, so records an installation holds stay; missing or blank
 // ones are added. The program-name file follows its source.
 void program_registers(Installer& in) {
-  std::error_code ec;
-  if (!fs::is_directory(in.data() / "registers", ec)) return;
+  if (!sys::folder_exists((in.data() / "registers").string())) return;
   std::vector<SourceRecord> versions, names;
   if (!read_source(in, "registers/versv.txt", 2, versions) || !read_source(in, "registers/pronamew.txt", 3, names)) {
     return;
   }
   const fs::path versv = in.on_drive(std::string(kProgramFolder) + "versv");
   std::string file;
-  read_bytes(versv, file);  // a missing register is made anew
+  if (const int rc = read_bytes(versv, file); rc != 0 && rc != ENOENT) {  // a missing register is made anew
+    in.fail("cannot read " + sys::error_text(versv.string(), rc));
+    return;
+  }
   for (const SourceRecord& r : versions) {
     if (blank_record(file, r.record, 15)) put_record(file, r, {5, 10}, 15);
   }
@@ -236,7 +236,7 @@ void batch_file(Installer& in) {
   std::int32_t unit = 1, status = 0;
   tes::Openan(unit, status, 7, "STAPCOM", tes::kOpenUnknown, tes::kFormFormatted, tes::kAccessSequential, 0, 1, 10);
   if (status != 0 || tes::Sstapcom(refs, unit) != 0) {
-    in.fail("cannot write stapcom");
+    in.fail("cannot write stapcom: " + rt::last_system_error());
     return;
   }
   scratch.take("STAPCOM", std::string(kProgramFolder) + "stapcom", Policy::Seed);
@@ -249,11 +249,10 @@ void window_resources(Installer& in) {
   // dialog's), copied unchanged: the loader reads them as UTF-8.
   for (const char* name : {"tes_res.txt", "pivane.txt"}) {
     const fs::path source = in.data() / "resources" / name;
-    std::error_code ec;
-    if (!fs::exists(source, ec)) continue;
+    if (!sys::file_exists(source.string())) continue;
     std::string bytes;
-    if (!read_bytes(source, bytes)) {
-      in.fail("cannot read " + source.string());
+    if (const int rc = read_bytes(source, bytes); rc != 0) {
+      in.fail("cannot read " + sys::error_text(source.string(), rc));
       return;
     }
     in.file(in.on_drive(std::string(kProgramFolder) + name), bytes, Policy::Refresh);
@@ -275,8 +274,8 @@ void demo_project_files(Installer& in) {
     const int st = status == 0 ? tes::Lstval(kPlanPages, 0, 1, 0, 0, unit) : status;
     std::int32_t cs = 0;
     tes::Closan(unit, cs);
-    if (st != 0) {
-      in.fail("cannot write steuern");
+    if (st != 0 || cs != 0) {
+      in.fail("cannot write steuern: " + rt::last_system_error());
       return;
     }
     const rt::Chars<16> name;
@@ -284,7 +283,7 @@ void demo_project_files(Installer& in) {
     const rt::Chars<5> code;
     tes::Lstpow(unit, status, 1, name, desc2, desc1, code);
     if (status != 0) {
-      in.fail("cannot write LPOSN");
+      in.fail("cannot write LPOSN: " + rt::last_system_error());
       return;
     }
     scratch.take("steuern", folder + "steuern", Policy::Seed);

@@ -2,10 +2,7 @@
 // files here, through the writers it owns.
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <system_error>
 
 #include "demo_columns.h"
 #include "font_source.h"
@@ -13,6 +10,8 @@
 #include "installer.h"
 #include "project_steps.h"
 #include "rt/codepage.h"
+#include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 #include "sys/profile.h"
 
@@ -29,8 +28,7 @@ constexpr const char* kProgramFolder = "C:\\TESSARO\\P1W";
 void profile_files(Installer& in) {
   const fs::path windows = sys::windows_folder();
   in.install_data("windows", windows, Policy::Seed);
-  std::error_code ec;
-  if (fs::exists(in.data() / "windows/helpsaro.ini", ec)) {
+  if (sys::file_exists((in.data() / "windows/helpsaro.ini").string())) {
     in.install_data("windows/helpsaro.ini", in.on_drive(std::string(kProgramFolder) + "\\helpsaro.ini"),
                     Policy::Seed);
   }
@@ -41,8 +39,7 @@ void program_folder(Installer& in) { in.install_data("p1w", in.on_drive(kProgram
 
 // A mask file that the programs read from the parent of the program folder.
 void parent_mask_file(Installer& in, const std::string& name) {
-  std::error_code ec;
-  if (!fs::exists(in.data() / name, ec)) return;
+  if (!sys::file_exists((in.data() / name).string())) return;
   in.install_data(name, in.on_drive("C:\\TESSARO\\" + name), Policy::Refresh);
 }
 
@@ -68,12 +65,19 @@ void stroke_font(Installer& in) {
 // pictures beside them installed as they are.
 void help_files(Installer& in) {
   const fs::path dir = in.data() / "help";
+  if (!sys::folder_exists(dir.string())) return;
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return;
   const fs::path scratch = fs::temp_directory_path(ec) / ("tes-setup-help-" + std::to_string(::getpid()));
-  fs::create_directories(scratch, ec);
-  for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    const fs::path& p = entry.path();
+  if (const int rc = sys::make_folders(scratch.string()); rc != 0) {
+    in.fail("cannot create " + sys::error_text(scratch.string(), rc));
+    return;
+  }
+  std::vector<std::string> names;
+  if (const int rc = sys::io::list_folder(dir.string(), names); rc != 0) {
+    in.fail("cannot read " + sys::error_text(dir.string(), rc));
+  }
+  for (const std::string& name : names) {
+    const fs::path p = dir / name;
     const std::string target = std::string(kProgramFolder) + "\\";
     if (p.extension() != ".txt") {
       in.install_data(fs::path("help") / p.filename(), in.on_drive(target + p.filename().string()), Policy::Refresh);
@@ -87,7 +91,7 @@ void help_files(Installer& in) {
     in.file(in.on_drive(target + p.stem().string() + ".num"), num, Policy::Refresh);
     in.file(in.on_drive(target + p.stem().string() + ".hlp"), hlp, Policy::Refresh);
   }
-  fs::remove_all(scratch, ec);
+  sys::remove_tree(scratch.string());
 }
 
 // A catalogue line: the key in columns 1 to 6, the value from column 20.
@@ -102,16 +106,15 @@ std::string catalogue_line(const std::string& key, const std::string& value) {
 void project_catalogue(Installer& in) {
   const fs::path cat = in.on_drive("C:\\TESSARO\\cpr00000.000");
   const std::string demo_entry = catalogue_line("$NAME:", "DEMO") + catalogue_line("$PFAD:", "W1\\");
-  std::error_code ec;
-  if (!fs::exists(cat, ec)) {
+  if (!sys::file_exists(cat.string())) {
     in.file(cat, in.demo() ? demo_entry : "", Policy::Seed);
     return;
   }
   if (!in.demo()) return;
   std::string text;
-  {
-    std::ifstream f(cat, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(f), {});
+  if (const int rc = sys::read_file(cat.string(), text); rc != 0) {
+    in.fail("cannot read " + sys::error_text(cat.string(), rc));
+    return;
   }
   if (text.find(catalogue_line("$PFAD:", "W1\\")) == std::string::npos) in.append(cat, demo_entry);
 }

@@ -9,6 +9,7 @@
 
 #include "framework/project/project_files.h"
 #include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 #include "view.h"
 
@@ -58,8 +59,7 @@ int main(int argc, char** argv) {
       view::lay_out(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 
   const std::filesystem::path out = a.out_dir.empty() ? sys::tessaro_home() / "view" : std::filesystem::path(a.out_dir);
-  std::error_code ec;
-  std::filesystem::create_directories(out, ec);
+  sys::make_folders(out.string());
   const std::string pdf = (out / (lp.filename().string() + ".pdf")).string();
   const std::string txt = (out / (lp.filename().string() + ".txt")).string();
   const std::string font = font_path(folder);

@@ -391,6 +391,7 @@ TEST_F(Zlt1_2Run, AListingWriteThatFailsEndsWithABoxAndNoPlanEntry) {
           << said;
     }
     EXPECT_EQ((said + read_file(root_ / "shots" / "boxes.log")).find("run-time error"), std::string::npos) << said;
+    EXPECT_EQ(said.find("(Status "), std::string::npos) << said;  // one message, without a bare number
     EXPECT_EQ(spawned(), "STAPEL");
     EXPECT_EQ(return_program(), "STAPEL.EXE");
     EXPECT_FALSE(locked());
