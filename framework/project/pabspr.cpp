@@ -29,14 +29,6 @@ bool position_free(std::string_view inuse, const rt::Chars<50>& user) {
   return rt::equal_padded(inuse, user.view());
 }
 
-// The project folder, path-table entry 2.
-std::string project_folder() {
-  rt::Chars<80> p;
-  std::int32_t n = 0;
-  Pfadg(2, n, p);
-  return std::string(p.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, 80)));
-}
-
 }  // namespace
 
 void Pabspr(std::int32_t& status) {
