@@ -16,22 +16,13 @@
 
 namespace tes {
 
-namespace {
-
-std::string project_path() {
-  rt::Chars<80> p;
-  std::int32_t n = 0;
-  Pfadg(2, n, p);
-  return std::string(p.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, 80)));
-}
-
-}  // namespace
+std::string project_folder() { return path_text(2); }
 
 void Datu(std::int32_t pos, std::int32_t n, std::int32_t mode, std::int32_t& status) {
   rt::Chars<14> stored;
   Posnsr(pos, n, stored);
   const std::string work = "arb" + std::to_string(n);
-  const std::string stored_path = project_path() + stored.trimmed();
+  const std::string stored_path = project_folder() + stored.trimmed();
   if (mode == 1) {
     const sys::HostPath src = sys::host_path(stored_path);
     if (src.ok() && sys::file_exists(src.path) && sys::write_protected(src.path)) {

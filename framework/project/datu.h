@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "rt/chars.h"
 
@@ -14,6 +15,9 @@ using DescLines = std::array<rt::Chars<66>, 25>;
 // Copy status: 0 copied, 100 a write-protected stored file met by a load outside
 // calculation mode, else the copy's error.
 inline constexpr std::int32_t kStatusWriteProtected = 100;
+
+// The project folder (path-table entry 2), the logical path the stored files are named by.
+std::string project_folder();
 
 // mode 1: stored file n to work file; mode 2: work file to stored file n. A failed load
 // (other than 100) removes the work file, so no stale work file stands for the position.

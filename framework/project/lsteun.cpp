@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/project/openan.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/replace_file.h"
 #include "framework/project/stapcom.h"
 #include "incl/comfilgr.h"
@@ -20,7 +21,7 @@ bool read_text(std::int32_t unit, rt::CharsRef t) {
 
 int write_text(std::int32_t unit, rt::CharsRef t) {
   const rt::Item it = rt::item(t);
-  return rt::write(unit, "(a)", {&it, 1}).code;
+  return error_number(rt::write(unit, "(a)", {&it, 1}));
 }
 
 // One steuern line: the characters up to the last non-blank one read as "(iN)".

@@ -117,7 +117,7 @@ void Openan(std::int32_t unit, std::int32_t& status, std::int32_t name_len, std:
       } else {
         const rt::Status st = rt::open(unit, spec);
         iostatus = st.code;
-        os_error = st.os_error;
+        os_error = st.error;
       }
     }
     if (iostatus == 0) return;

@@ -3,6 +3,7 @@
 
 #include "framework/project/arbi.h"
 #include "framework/project/datu.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/openan.h"
 #include "framework/project/pfadx.h"
 #include "framework/project/plan.h"
@@ -69,27 +70,42 @@ void Pabspr(std::int32_t& status) {
   if (commal.prog_index < 1 || commal.prog_index > 5) commal.prog_index = 1;
   compos.pos_code = commal.prog_codes[static_cast<std::size_t>(commal.prog_index - 1)];
 
-  // The first failure is reported; the other files are still saved.
-  std::string failed;
-  auto note = [&](std::int32_t st, std::string_view file) {
+  // The order of the save. Each data file is replaced whole, so it holds either its old or
+  // its new contents. All data files come first (a failure is remembered and the save goes
+  // on with the next one). Only when every one of them is stored is the plan record written,
+  // with the date of the stored data file 1, and only once it is written are the files
+  // deleted that the position no longer has (data files of flag "0", listings of earlier
+  // runs). So a save that could not store a data file leaves the plan record (dates, flags,
+  // in-use mark) and every file it would have deleted as they were; one whose plan record
+  // could not be written has new data files beside the old record and deletes nothing. In
+  // either case the box names the file and the reason.
+  std::string failed;  // the message for the first failure
+  auto note = [&](std::int32_t st, const std::string& text) {
     if (st != 0 && status == 0) {
       status = st;
-      failed = std::string(file);
+      failed = text;
     }
+  };
+  auto note_stored = [&](std::int32_t st, std::string_view file) {
+    note(st, st == 0 ? std::string() : not_saved_text(project_folder() + std::string(file), st));
   };
   if (comzus.zus_flag != 1) {
     std::int32_t st = 0;
     Sdatena(st);
-    note(st, compos.pos_file.trimmed());
+    note_stored(st, compos.pos_file.trimmed());
   }
   DescLines desc;
   std::int32_t st = 0;
   Arb0rd(commal.u_arb0, desc, st, 10);
-  note(st, "arb0");
-  rt::Chars<14> d0;
-  Posnsr(pos, 0, d0);
-  Dat0wr(commal.u_data, d0, desc, st, 10);
-  note(st, d0.trimmed());
+  if (st != 0) {
+    // The description to store cannot be read: the stored one stays.
+    note(st, "Die Datei " + sys::logical_cwd() + "arb0 konnte nicht gelesen werden: " + file_reason(st) + ".");
+  } else {
+    rt::Chars<14> d0;
+    Posnsr(pos, 0, d0);
+    Dat0wr(commal.u_data, d0, desc, st, 10);
+    note_stored(st, d0.trimmed());
+  }
 
   const std::int32_t count = std::clamp<std::int32_t>(comzus.zus_count, 0, 20);
   for (std::int32_t i = 0; i < count; ++i) {
@@ -102,8 +118,53 @@ void Pabspr(std::int32_t& status) {
     Datu(pos, n, 2, st);
     rt::Chars<14> f;
     Posnsr(pos, n, f);
-    note(st, f.trimmed());
+    note_stored(st, f.trimmed());
   }
+
+  if (status != 0) {
+    Closan(commal.u_save, st);
+    Plnrel(1);
+    Plnrel(2);
+    ostrel::Error_Message(failed + " Die Position ist nicht vollst\x84ndig gespeichert; der Positionsplan bleibt, wie "
+                                   "er war.");
+    return;
+  }
+
+  if (tes_mqw.temp_save == 1) {
+    compos.pos_values[13] = static_cast<std::int16_t>(tes_mqw.chapter);
+    compos.pos_values[14] = 1;
+  } else {
+    compos.pos_values[13] = 0;
+    compos.pos_values[14] = 0;
+  }
+  compos.pos_values[12] = 410;
+
+  tes_pos.pos_inuse.blank();
+  tes_pos.pos_inuse[0] = '\0';
+  const std::string file1 = project_folder() + compos.pos_file.trimmed() + std::string(1, '\0');
+  ostrel::modify_date(file1, tes_pos.pos_modified);
+  if (commal.prog_state == 1) {
+    tes_pos.pos_creator = tes_mqw.user_name;
+    tes_pos.pos_created = tes_pos.pos_modified;
+  }
+
+  compos.pos_reals[0] = 1.0f;
+  Plwr(pos, commal.u_plan, compos.pos_flags, compos.pos_values, compos.pos_reals[0], second, compos.pos_desc1,
+       compos.pos_tail, compos.pos_name, compos.pos_code);
+
+  std::int32_t cs = 0;
+  Closan(commal.u_save, cs);
+  const std::int32_t ps = Plnrel(1);
+  Plnrel(2);
+  if (ps > 0) {  // -1: nothing was loaded to write back
+    status = ps;
+    ostrel::Error_Message(not_saved_text(plan_logical_path(), ps) +
+                          " Die Dateien der Position sind gespeichert, ihr Eintrag im Positionsplan nicht.");
+    return;
+  }
+  // The mark is cleared: so is its companion record (kept while a file of the save failed,
+  // so that the mark can still be judged).
+  ostrel::clear_in_use_record(pos, project_folder());
 
   for (std::int32_t n = 1; n <= 20; ++n) {
     if (n == 15 || compos.pos_flags.at1(static_cast<std::size_t>(n)) != '0') continue;
@@ -118,43 +179,6 @@ void Pabspr(std::int32_t& status) {
     Openan(commal.u_arbi, ds, static_cast<std::int32_t>(pattern.size()), pattern, 4, 1, 2, 0, comfilgr.path_slot[1],
            10);
   }
-
-  if (tes_mqw.temp_save == 1) {
-    compos.pos_values[13] = static_cast<std::int16_t>(tes_mqw.chapter);
-    compos.pos_values[14] = 1;
-  } else {
-    compos.pos_values[13] = 0;
-    compos.pos_values[14] = 0;
-  }
-  compos.pos_values[12] = 410;
-
-  tes_pos.pos_inuse.blank();
-  tes_pos.pos_inuse[0] = '\0';
-  rt::Chars<80> p2;
-  std::int32_t n2 = 0;
-  Pfadg(2, n2, p2);
-  const std::string file1 = std::string(p2.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n2, 0, 80))) +
-                            compos.pos_file.trimmed() + std::string(1, '\0');
-  ostrel::modify_date(file1, tes_pos.pos_modified);
-  if (commal.prog_state == 1) {
-    tes_pos.pos_creator = tes_mqw.user_name;
-    tes_pos.pos_created = tes_pos.pos_modified;
-  }
-
-  compos.pos_reals[0] = 1.0f;
-  Plwr(pos, commal.u_plan, compos.pos_flags, compos.pos_values, compos.pos_reals[0], second, compos.pos_desc1,
-       compos.pos_tail, compos.pos_name, compos.pos_code);
-
-  std::int32_t cs = 0;
-  Closan(commal.u_save, cs);
-  Plnrel(1);
-  Plnrel(2);
-  // The mark is cleared: so is its companion record (kept while a file of the save failed,
-  // so that the mark can still be judged).
-  if (status == 0) ostrel::clear_in_use_record(pos, path_text(2));
-  if (status != 0)
-    ostrel::Error_Message("Die Datei " + failed + " konnte nicht gespeichert werden (Status " +
-                          std::to_string(status) + ").");
 }
 
 }  // namespace tes

@@ -21,6 +21,8 @@ namespace tes {
 // Buffer.
 void plannf();
 std::int32_t Plnget(std::int32_t k);
+// Releasing slot 1 writes the buffer back: 0, the write-back's error number, or -1 when
+// nothing was loaded.
 std::int32_t Plnrel(std::int32_t k);
 std::int32_t Plnopn(std::int32_t len, std::string_view path);
 std::int32_t Plnfre();
@@ -65,7 +67,9 @@ std::string plan_buffer_record(std::int32_t r);
 std::string plan_unit_record(std::int32_t unit, std::int32_t r);
 // Stores record r into the buffer, growing it with blank records when needed.
 void plan_buffer_store(std::int32_t r, std::string_view bytes);
-// Host path of the current project's plan file (empty when it cannot be mapped).
+// Logical and host path of the current project's plan file (the host path is empty when
+// it cannot be mapped).
+std::string plan_logical_path();
 std::string plan_host_path();
 // Writes the given records into the plan file at `host` under the advisory lock: the file
 // is re-read, the records put in (a write past the end grows it with blank records, a

@@ -1,5 +1,6 @@
 // The plan buffer: loading, releasing and writing back the plan file.
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "ostrel/notify.h"
 #include "rt/units.h"
 #include "sys/files.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace tes {
@@ -113,17 +115,21 @@ std::int32_t write_back() {
 
 }  // namespace
 
+std::string plan_logical_path() { return g_plan_logical.empty() ? current_plan_logical() : g_plan_logical; }
+
 std::string plan_host_path() {
-  const sys::HostPath h = sys::host_path(g_plan_logical.empty() ? current_plan_logical() : g_plan_logical);
+  const sys::HostPath h = sys::host_path(plan_logical_path());
   return h.ok() ? h.path : std::string();
 }
 
 int plan_write_records(const std::string& host, const std::map<std::int32_t, std::string>& records) {
-  if (host.empty()) return 2;
+  // Failures are the system's error numbers.
+  if (host.empty()) return ENOENT;
+  errno = 0;
   ostrel::AdvisoryLock lock(host + ".lck");
-  if (!lock.held()) return 5;
-  std::vector<std::uint8_t> bytes;
-  if (!read_host_file(host, bytes)) return 2;
+  if (!lock.held()) return errno != 0 ? errno : EAGAIN;
+  std::string bytes;
+  if (const int rc = sys::read_file(host, bytes); rc != 0) return rc;
   for (const auto& [r, rec] : records) {
     if (r < 1) continue;
     const std::size_t at = static_cast<std::size_t>(r - 1) * R;
@@ -131,9 +137,9 @@ int plan_write_records(const std::string& host, const std::map<std::int32_t, std
       // Grow by whole blank records; a trailing part record keeps its bytes.
       bytes.resize(at + R, ' ');
     }
-    for (std::size_t i = 0; i < R; ++i) bytes[at + i] = static_cast<std::uint8_t>(i < rec.size() ? rec[i] : ' ');
+    for (std::size_t i = 0; i < R; ++i) bytes[at + i] = i < rec.size() ? rec[i] : ' ';
   }
-  return sys::replace_file(host, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return sys::replace_file(host, bytes);
 }
 
 std::string plan_buffer_record(std::int32_t r) {

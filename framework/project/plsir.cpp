@@ -2,6 +2,7 @@
 #include <string>
 
 #include "framework/project/arbi.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/openan.h"
 #include "framework/project/pfadx.h"
 #include "framework/project/position_lock.h"
@@ -20,7 +21,7 @@ struct LineWriter {
 
   void put(std::string_view fmt, std::initializer_list<rt::Item> items) {
     const rt::Status s = rt::write(unit, fmt, {items.begin(), items.size()});
-    if (status == 0 && !s.ok()) status = s.code != 0 ? s.code : 1;
+    if (status == 0 && !s.ok()) status = error_number(s);
   }
   void text(rt::CharsRef t) { put("(A)", {rt::item(t)}); }
 };

@@ -1,11 +1,13 @@
 // Whole-file rewrites through a unit, put in place only when complete.
 #include "framework/project/replace_file.h"
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "framework/project/chaina.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/openan.h"
 #include "incl/allgpf.h"
 #include "ostrel/boxes.h"
@@ -19,7 +21,17 @@ namespace {
 
 std::map<std::int32_t, std::unique_ptr<sys::FileReplacement>> g_open;
 
-std::string logical_name(std::string_view name, std::int32_t slot) {
+[[noreturn]] void open_failed(const std::string& path, int error) {
+  ostrel::box("Fehler", "Die Datei " + path + " kann nicht geschrieben werden: " + file_reason(error) + ".",
+              ostrel::BoxIcon::Error);
+  rt::Chars<5> ende("ENDE ");
+  Chaiet(ende, 1);
+  rt::stop(1);
+}
+
+}  // namespace
+
+std::string slot_path(std::string_view name, std::int32_t slot) {
   std::string p;
   if (slot >= 1 && slot <= 10) {
     const std::size_t i = static_cast<std::size_t>(slot - 1);
@@ -29,17 +41,6 @@ std::string logical_name(std::string_view name, std::int32_t slot) {
   p.append(name.substr(0, rt::len_trim(name)));
   return p;
 }
-
-[[noreturn]] void open_failed(const std::string& path, int code) {
-  ostrel::box("Fehler",
-                   "Die Datei " + path + " kann nicht geschrieben werden (Status " + std::to_string(code) + ").",
-                   ostrel::BoxIcon::Error);
-  rt::Chars<5> ende("ENDE ");
-  Chaiet(ende, 1);
-  rt::stop(1);
-}
-
-}  // namespace
 
 void Open_replace(std::int32_t unit, std::int32_t& status, std::string_view name, std::int32_t code,
                   std::int32_t form, std::int32_t access, std::int32_t reclen, std::int32_t slot) {
@@ -53,9 +54,9 @@ void Open_replace(std::int32_t unit, std::int32_t& status, std::string_view name
       return;
     }
   }
-  const std::string logical = logical_name(name, slot);
+  const std::string logical = slot_path(name, slot);
   const sys::HostPath host = sys::host_path(logical);
-  if (!host.ok() || logical.size() > 70) open_failed(logical, host.ok() ? 0 : host.status);
+  if (!host.ok() || logical.size() > 70) open_failed(logical, host.ok() ? ENAMETOOLONG : ENOENT);
 
   auto rep = std::make_unique<sys::FileReplacement>(host.path);
   if (rep->error() != 0) open_failed(logical, rep->error());
@@ -66,7 +67,10 @@ void Open_replace(std::int32_t unit, std::int32_t& status, std::string_view name
   how.access = access == 1 ? rt::Access::Direct : rt::Access::Sequential;
   how.record_length = access == 1 ? static_cast<std::size_t>(reclen) : 0;
   const rt::Status s = rt::open(unit, how);
-  if (!s.ok()) open_failed(logical, s.code);
+  if (!s.ok()) {
+    rep.reset();  // the program ends without unwinding: the temporary file goes now
+    open_failed(logical, error_number(s));
+  }
   g_open[unit] = std::move(rep);
   status = 0;
 }
@@ -75,12 +79,12 @@ int Close_replace(std::int32_t unit, bool keep) {
   auto it = g_open.find(unit);
   if (it == g_open.end()) {
     const rt::Status s = rt::close(unit);  // a unit written in place: its close may fail too
-    return s.ok() ? 0 : s.code;
+    return error_number(s);
   }
   std::unique_ptr<sys::FileReplacement> rep = std::move(it->second);
   g_open.erase(it);
   const rt::Status s = rt::close(unit);
-  if (!keep || !s.ok()) return s.ok() ? 0 : s.code;  // the destructor throws the file away
+  if (!keep || !s.ok()) return error_number(s);  // the destructor throws the file away
   return rep->commit();
 }
 

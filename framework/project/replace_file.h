@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tes {
@@ -15,8 +16,12 @@ namespace tes {
 void Open_replace(std::int32_t unit, std::int32_t& status, std::string_view name, std::int32_t code,
                   std::int32_t form, std::int32_t access, std::int32_t reclen, std::int32_t slot);
 // Closes a unit. When it was opened by Open_replace, the written file replaces the target
-// (keep = true) or is thrown away (keep = false). Returns 0 or the replace's status.
+// (keep = true) or is thrown away (keep = false). Returns 0 or the system's error number
+// of the failed write, close or replace.
 int Close_replace(std::int32_t unit, bool keep = true);
+// The logical path of `name` in folder `slot` of the path table (the name without
+// trailing blanks).
+std::string slot_path(std::string_view name, std::int32_t slot);
 // True while `unit` is open through Open_replace.
 bool Is_replacing(std::int32_t unit);
 

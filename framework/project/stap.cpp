@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/project/openan.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/replace_file.h"
 #include "incl/commal.h"
 #include "incl/comfilgr.h"
@@ -33,7 +34,7 @@ int Stapwr(std::int32_t unit, const rt::Chars<16>& name, const rt::Chars<5>& cod
   if (status != 0) return status;
   const std::vector<std::uint8_t> empty = empty_record();
   int st = 0;
-  for (long r = 1; r <= kStapRecords && st == 0; ++r) st = rt::write_record(unit, empty, r).code;
+  for (long r = 1; r <= kStapRecords && st == 0; ++r) st = error_number(rt::write_record(unit, empty, r));
   if (st == 0) {
     std::vector<std::uint8_t> rec = empty;
     std::memcpy(rec.data(), name.data(), 16);
@@ -44,7 +45,7 @@ int Stapwr(std::int32_t unit, const rt::Chars<16>& name, const rt::Chars<5>& cod
     st = rt::write_internal(num, "(I4)", {&it, 1}).code;
     std::memcpy(rec.data() + 21, num.data(), 4);
     std::memcpy(rec.data() + 25, "   0      ", 10);
-    if (st == 0) st = rt::write_record(unit, rec, 1).code;
+    if (st == 0) st = error_number(rt::write_record(unit, rec, 1));
   }
   const int r = Close_replace(unit, st == 0);
   return st != 0 ? st : r;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/project/openan.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/replace_file.h"
 #include "rt/units.h"
 
@@ -15,7 +16,7 @@ namespace {
 // Writes a text at its full length as one line.
 int put_line(std::int32_t unit, rt::CharsRef text) {
   const rt::Item it = rt::item(text);
-  return rt::write(unit, "(a)", {&it, 1}).code;
+  return error_number(rt::write(unit, "(a)", {&it, 1}));
 }
 
 // Reads one line into a text of fixed length; false at the end or on an error.

@@ -9,6 +9,7 @@
 
 #include "framework/project/arbi.h"
 #include "framework/project/chaina.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/listing.h"
 #include "framework/project/lsteun.h"
 #include "framework/project/openan.h"
@@ -173,17 +174,17 @@ void start(Dialog& d) {
   compos.pos_file = a.file1;
   // A hand-over that cannot be written must not start the calculation on what an earlier
   // run left there.
-  const auto refuse = [&d, ctl](std::string_view file) {
+  const auto refuse = [&d, ctl](std::string_view file, std::int32_t slot, int error) {
     if (Is_replacing(ctl)) Close_replace(ctl, false);
-    error_box("Die Datei " + std::string(file) + " kann nicht geschrieben werden.");
+    error_box(not_saved_text(slot_path(file, slot), error) + " Die Berechnung wird nicht gestartet.");
     draw_start_button(d, 0);
   };
-  if (Plsir(commal.u_arbi, a, 2) != 0) {
-    refuse("arbi");
+  if (const int ws = Plsir(commal.u_arbi, a, 2); ws != 0) {
+    refuse("arbi", comfilgr.path_slot[3], ws);
     return;
   }
-  if (Stapwr(commal.u_stap, compos.pos_name, compos.pos_code, compos.pos_number) != 0) {
-    refuse("stap");
+  if (const int ws = Stapwr(commal.u_stap, compos.pos_name, compos.pos_code, compos.pos_number); ws != 0) {
+    refuse("STAP", comfilgr.path_slot[3], ws);
     return;
   }
 
@@ -201,13 +202,19 @@ void start(Dialog& d) {
                          line30,                 comdru.page_reals[0],   comdru.page_reals[1], comdru.page_reals[2],
                          compos.pos_name,        commal.prog_table[0],   compos.pos_desc1,   commal.prog_title,
                          comnam.footer[0],       comnam.footer[1],       comdru.single_word, compos.pos_file};
-  if (Sstapcom(refs, ctl) != 0) {
-    refuse("stapcom");
+  if (const int ws = Sstapcom(refs, ctl); ws != 0) {
+    refuse("STAPCOM", comfilgr.path_slot[0], ws);
     return;
   }
 
+  // LPOSN held by another program keeps its contents (the batch does not need it); any
+  // other failure refuses the start like the files above.
   std::int32_t ps = 0;
   Lstpow(commal.u_ctl, ps, compos.pos_number, compos.pos_name, compos.pos_desc2, compos.pos_desc1, compos.pos_code);
+  if (ps != 0 && ps != kStatusBusy) {
+    refuse("LPOSN", comfilgr.path_slot[1], ps);
+    return;
+  }
 
   Plnrel(1);
   Endmsk();

@@ -2,6 +2,7 @@
 // decimal separator.
 #include "ostrel/files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <locale>
 #include <sstream>
@@ -21,13 +22,14 @@ void copyf(std::string_view source, std::string_view target, std::int32_t& statu
     status = from.ok() ? to.status : from.status;
     return;
   }
+  // Failures are the system's error numbers, which the callers name to the user.
   if (!sys::file_exists(from.path)) {
-    status = 2;
+    status = ENOENT;
     return;
   }
   // A copy onto a write-protected file is refused, as the original system's copy refuses it.
   if (sys::file_exists(to.path) && sys::write_protected(to.path)) {
-    status = 5;
+    status = EACCES;
     return;
   }
   status = sys::copy_file(from.path, to.path);

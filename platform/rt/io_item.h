@@ -41,13 +41,13 @@ enum IoStatus : int {
 struct Status {
   int code = IOS_OK;
   std::string message;
-  int os_error = 0;  // the operating system's error number of a refused open, 0 when none
+  int error = 0;  // the system's error number of a failed file call, 0 when none
 
   bool ok() const { return code == IOS_OK; }
   bool eof() const { return code == IOS_EOF; }
   explicit operator bool() const { return ok(); }
   static Status good() { return {}; }
-  static Status fail(int c, std::string m) { return {c, std::move(m)}; }
+  static Status fail(int c, std::string m, int e = 0) { return {c, std::move(m), e}; }
 };
 
 enum class ItemKind : std::uint8_t { Int8, Int16, Int32, Int64, Float, Double, Logical, Text };

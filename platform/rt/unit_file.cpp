@@ -62,11 +62,11 @@ std::size_t UnitFile::read_at(std::uint64_t offset, std::uint8_t* dst, std::size
 Status UnitFile::take_read_error() {
   if (read_errno_ == 0) return Status::good();
   const int err = std::exchange(read_errno_, 0);
-  return system_failure(Status::fail(IOS_READ, "cannot read " + path_ + ": " + std::strerror(err)));
+  return system_failure(Status::fail(IOS_READ, "cannot read " + path_ + ": " + std::strerror(err), err));
 }
 
 Status UnitFile::write_error(int err) {
-  write_failed_ = system_failure(Status::fail(IOS_WRITE, "cannot write " + path_ + ": " + std::strerror(err)));
+  write_failed_ = system_failure(Status::fail(IOS_WRITE, "cannot write " + path_ + ": " + std::strerror(err), err));
   return write_failed_;
 }
 

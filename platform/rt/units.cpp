@@ -431,11 +431,10 @@ thread_local std::string t_last_system_error;
 
 Status open_error(int unit, const std::string& path, int err, OpenStatus status) {
   std::string m = unit_name(unit) + ": cannot open " + path + ": " + std::strerror(err);
-  Status s = Status::fail(IOS_OPEN, std::move(m));
-  if (err == ENOENT) s.code = IOS_NOT_FOUND;
-  if (err == EEXIST && status == OpenStatus::New) s.code = IOS_EXISTS;
-  s.os_error = err;
-  return detail::system_failure(std::move(s));
+  if (err == ENOENT) return detail::system_failure(Status::fail(IOS_NOT_FOUND, std::move(m), err));
+  if (err == EEXIST && status == OpenStatus::New)
+    return detail::system_failure(Status::fail(IOS_EXISTS, std::move(m), err));
+  return detail::system_failure(Status::fail(IOS_OPEN, std::move(m), err));
 }
 
 int open_scratch(std::string& path) {
@@ -542,8 +541,9 @@ Status close(int unit, bool remove) {
   u->open = false;
   Status s = u->file->close();
   if (remove && u->spec.status != OpenStatus::Scratch && sys::io::unlink(u->path) != 0 && s.ok()) {
+    const int err = errno;
     s = detail::system_failure(
-        Status::fail(IOS_WRITE, unit_name(unit) + ": cannot delete " + u->path + ": " + std::strerror(errno)));
+        Status::fail(IOS_WRITE, unit_name(unit) + ": cannot delete " + u->path + ": " + std::strerror(err), err));
   }
   return s;
 }

@@ -3,19 +3,24 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "framework/project/arbi.h"
 #include "framework/project/plan.h"
 #include "incl/allgpf.h"
+#include "ostrel/messages.h"
 #include "ostrel/notify.h"
+#include "sys/io.h"
 #include "sys/process.h"
 
 namespace p1test {
@@ -136,6 +141,58 @@ inline std::string stapcom_text() {
     t += "\r\n";
   }
   return t;
+}
+
+// The hand-over record of position 27 "POS1" (F.086) of the project W1\D1.
+inline tes::ArbiRecord pos27_handover() {
+  tes::ArbiRecord a;
+  a.name = "POS1";
+  a.pos_number = 27;
+  a.code = "F.086";
+  a.folder = "C:\\TESSARO\\W1\\D1\\";
+  a.folder_len = 17;
+  return a;
+}
+
+// The outcome of a case run in a child process: the text the case wrote (empty when the
+// program ended inside it), the boxes it showed and its exit status.
+struct ChildRun {
+  std::string result;
+  std::string boxes;
+  int exit_code = -1;
+  bool ended() const { return result.empty(); }
+};
+
+// Runs `body` under the fault `rule` in a child process, so that an end of the program
+// inside it (an open routine's failure path) ends only the child. `body` returns the text
+// that describes its outcome; `scratch` is a folder for the child's files.
+inline ChildRun run_faulted(const fs::path& scratch, const sys::FaultRule& rule,
+                            const std::function<std::string()>& body) {
+  const fs::path result = scratch / "result", boxes = scratch / "boxes";
+  fs::remove(result);
+  fs::remove(boxes);
+  ChildRun out;
+  EXPECT_EXIT(
+      {
+        ostrel::set_message_presenter([boxes](std::string_view, std::string_view text, ostrel::BoxIcon) {
+          std::ofstream(boxes, std::ios::app) << text << "\n";
+        });
+        std::string said;
+        {
+          sys::FaultScope fault({rule});
+          said = body();
+        }
+        std::ofstream(result) << said;
+        std::_Exit(0);
+      },
+      [&out](int st) {
+        out.exit_code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return WIFEXITED(st);
+      },
+      "");
+  out.result = fs::exists(result) ? read_file(result) : std::string();
+  out.boxes = fs::exists(boxes) ? read_file(boxes) : std::string();
+  return out;
 }
 
 }  // namespace p1test

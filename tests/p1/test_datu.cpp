@@ -1,10 +1,18 @@
 // Position data files, the description, the position save and listing file names.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "framework/project/arbi.h"
 #include "framework/project/datu.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/plan.h"
 #include "framework/project/screen_hooks.h"
 #include "incl/COMZUS.h"
@@ -12,8 +20,10 @@
 #include "incl/compos.h"
 #include "incl/tes_mqw.h"
 #include "incl/tes_pos.h"
+#include "ostrel/messages.h"
 #include "p1_fixture.h"
 #include "rt/units.h"
+#include "sys/io.h"
 
 namespace {
 
@@ -139,15 +149,10 @@ class Save : public Data {
     tes::plannf();
 
     write_file(p1w() / "arbi", "");
-    tes::ArbiRecord a;
-    a.name = "POS1";
-    a.pos_number = 27;
+    tes::ArbiRecord a = p1test::pos27_handover();
     a.flags = "10000000000000000000";
-    a.code = "F.086";
     a.prog_index = 1;
     a.desc1 = "Beschreibung";
-    a.folder = "C:\\TESSARO\\W1\\D1\\";
-    a.folder_len = 17;
     ASSERT_EQ(tes::Plsir(7, a, 0), 0);
     tes::compos.pos_number = 27;
 
@@ -248,6 +253,248 @@ TEST_F(Save, AnotherUsersPositionIsNotSaved) {
   bool boxed = false;
   for (const auto& n : ostrel::notifications()) boxed = boxed || n.find("anderen Benutzer") != std::string::npos;
   EXPECT_TRUE(boxed);
+}
+
+// The position save under failing file calls. Every stored file of the save holds its old
+// or its new contents; a save that could not store a data file leaves the plan file and the
+// files it would have deleted as they were; a failure is named in a box with the file's
+// logical path and a German reason; the plan buffer is released; no temporary file is left.
+class SaveFaults : public Save {
+ protected:
+  void SetUp() override {
+    Save::SetUp();
+    tes::commal.prog_state = 3;
+    write_file(stored(1), "old main");
+    write_file(stored(0), "alte Beschreibung\r\n");
+    write_file(stored(16), "old links");
+    write_file(stored(17), "old results");
+    old_plan_ = read_file(project() / "PLANN");
+    for (int n : {0, 1, 2, 16, 17, 101, 555}) old_[n] = read_file(stored(n));
+  }
+  // Puts every file back as SetUp left it.
+  void restore() {
+    for (const auto& [n, bytes] : old_) write_file(stored(n), bytes);
+    write_file(stored(999), "old");
+    write_file(project() / "PLANN", old_plan_);
+    tes::plannf();
+    tes::compos.pos_number = 27;
+    tes::compos.pos_flags = "10000000000000000000";
+    ostrel::clear_notifications();
+    for (const std::string& t : temporaries()) fs::remove(t);
+  }
+  // Leftovers of replacements in the project and the work folder.
+  std::vector<std::string> temporaries() const {
+    std::vector<std::string> out;
+    for (const fs::path& dir : {project(), p1w()})
+      for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(".tes-") != std::string::npos) out.push_back(e.path().string());
+    return out;
+  }
+  std::string box_text() const {
+    std::string all;
+    for (const auto& n : ostrel::notifications()) all += n + "\n";
+    return all;
+  }
+  std::string old_plan_;
+  std::map<int, std::string> old_;
+};
+
+TEST_F(SaveFaults, EachFailingCallLeavesOldOrNewFilesAndIsNamed) {
+  using sys::Call;
+  // The calls of a save that writes: the copies of the work files, the description, the
+  // plan file and its advisory lock.
+  const Call kinds[] = {Call::Open,  Call::Read,  Call::Write, Call::Fsync,   Call::Close,
+                        Call::Chmod, Call::Utimes, Call::Rename, Call::Mkstemp, Call::Flock};
+  std::map<Call, int> made;
+  {
+    restore();
+    sys::FaultScope count({});
+    std::int32_t st = -1;
+    tes::Pabspr(st);
+    ASSERT_EQ(st, 0);
+    for (const Call c : kinds) made[c] = sys::calls_made(c);
+  }
+  const std::string new_plan = read_file(project() / "PLANN");
+  ASSERT_NE(new_plan, old_plan_);
+  const std::map<int, std::string> fresh = {
+      {1, "main"}, {16, "links"}, {17, "results"}, {0, read_file(stored(0))}};
+  EXPECT_GT(made[Call::Rename], 4);  // .001, .000, .016, .017 and PLANN are replaced
+  int failed_saves = 0, ended = 0;
+  for (const Call c : kinds) {
+    for (int n = 1; n <= made[c]; ++n) {
+      for (const int error : {ENOSPC, EIO}) {
+        SCOPED_TRACE(std::string(sys::call_name(c)) + ":" + std::to_string(n) + " " + std::strerror(error));
+        restore();
+        // A failed open of a work or control file ends the program through the open
+        // routine, so each case runs in a child process.
+        const p1test::ChildRun r = p1test::run_faulted(home_, {c, n, error, false}, [] {
+          std::int32_t st = 0;
+          tes::Pabspr(st);
+          return std::to_string(st) + " " + std::to_string(tes::tes_pos.plan_loaded) + " " +
+                 std::to_string(tes::tes_pos.plan_holder[0]) + std::to_string(tes::tes_pos.plan_holder[1]);
+        });
+        EXPECT_EQ(temporaries(), std::vector<std::string>{});
+        std::vector<int> still_old;
+        for (const auto& [k, bytes] : fresh) {
+          const std::string now = read_file(stored(k));
+          EXPECT_TRUE(now == bytes || now == old_.at(k)) << k << ": " << now;
+          if (now != bytes) still_old.push_back(k);
+        }
+        const std::string plan = read_file(project() / "PLANN");
+        const std::string box = r.boxes;
+        if (r.ended()) {
+          // The open routine (or the reader of the hand-over record) ended the program:
+          // with a box, a failure status, the plan file as it was.
+          ++ended;
+          EXPECT_NE(r.exit_code, 0);
+          EXPECT_NE(box, "");
+          EXPECT_EQ(plan, old_plan_);
+          continue;
+        }
+        std::int32_t st = -1, loaded = -1;
+        std::string holders;
+        std::istringstream(r.result) >> st >> loaded >> holders;
+        EXPECT_EQ(loaded, 0);  // the plan buffer and its slots are released
+        EXPECT_EQ(holders, "00");
+        if (st == 0) {
+          EXPECT_EQ(still_old, std::vector<int>{});
+          EXPECT_EQ(plan.substr(0, 26 * 400), new_plan.substr(0, 26 * 400));
+          EXPECT_EQ(box, "");
+          continue;
+        }
+        ++failed_saves;
+        EXPECT_EQ(st, error);
+        EXPECT_NE(box.find("C:\\TESSARO\\"), std::string::npos) << box;
+        EXPECT_NE(box.find(tes::file_reason(error)), std::string::npos) << box;
+        std::string lower = box;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (lower.find("\\plann ") == std::string::npos) {
+          // A data file could not be stored: nothing was deleted, the plan file is as it was,
+          // and the box names a file of the position.
+          EXPECT_EQ(plan, old_plan_);
+          EXPECT_TRUE(fs::exists(stored(2)));
+          EXPECT_TRUE(fs::exists(stored(101)));
+          EXPECT_TRUE(box.find("C:\\TESSARO\\W1\\D1\\dat0027.0") != std::string::npos ||
+                      box.find("C:\\TESSARO\\P1W\\arb0") != std::string::npos)
+              << box;
+        } else {
+          // Only the plan file could not be written: the data are new, nothing was deleted,
+          // the box says so. (A
+          // failing flush of the folder after the plan file was put in place leaves it new.)
+          EXPECT_EQ(still_old, std::vector<int>{});
+          EXPECT_TRUE(plan == old_plan_ || plan.substr(0, 26 * 400) == new_plan.substr(0, 26 * 400));
+          EXPECT_TRUE(fs::exists(stored(101)));
+        }
+      }
+    }
+  }
+  EXPECT_GT(failed_saves, 0);
+  RecordProperty("ended_by_the_open_routine", ended);
+}
+
+// A full disk: from some write on every write fails. Whatever was reached keeps its old
+// contents, and the box names the first file that could not be stored.
+TEST_F(SaveFaults, ADiskFullFromTheNthWriteOnEndsWithABoxAndConsistentFiles) {
+  int writes = 0;
+  {
+    restore();
+    sys::FaultScope count({});
+    std::int32_t st = -1;
+    tes::Pabspr(st);
+    ASSERT_EQ(st, 0);
+    writes = sys::calls_made(sys::Call::Write);
+  }
+  for (int n = 1; n <= writes; ++n) {
+    SCOPED_TRACE("write:" + std::to_string(n) + "+");
+    restore();
+    std::int32_t st = 0;
+    {
+      sys::FaultScope full({{sys::Call::Write, n, ENOSPC, true}});
+      tes::Pabspr(st);
+    }
+    EXPECT_EQ(st, ENOSPC);
+    EXPECT_NE(box_text().find("Datentr\x84ger voll"), std::string::npos) << box_text();
+    EXPECT_EQ(read_file(project() / "PLANN"), old_plan_);
+    EXPECT_EQ(temporaries(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(stored(101)));
+  }
+}
+
+// A real full disk: the project folder on a small tmpfs (when this process may mount one;
+// otherwise the test is skipped). With 0, 1, 2, ... pages left free, every save either
+// stores everything or ends with a box naming the file and consistent stored files.
+class SaveOnSmallDisk : public SaveFaults {
+ protected:
+  void SetUp() override {
+    SaveFaults::SetUp();
+    if (::mount("tmpfs", project().c_str(), "tmpfs", 0, "size=64k") != 0) {
+      GTEST_SKIP() << "no tmpfs may be mounted here: " << std::strerror(errno);
+    }
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_) ::umount2(project().c_str(), MNT_DETACH);
+    SaveFaults::TearDown();
+  }
+  // Fills the disk and then frees `pages` pages of it.
+  void fill_leaving(int pages) {
+    const fs::path filler = project() / "filler";
+    fs::remove(filler);
+    {
+      std::ofstream out(filler, std::ios::binary);
+      const std::string page(4096, 'f');
+      while (out.write(page.data(), static_cast<std::streamsize>(page.size())) && out.flush()) {
+      }
+    }
+    const std::uintmax_t size = fs::file_size(filler);
+    fs::resize_file(filler, size > static_cast<std::uintmax_t>(pages) * 4096 ? size - static_cast<std::uintmax_t>(pages) * 4096 : 0);
+  }
+  bool mounted_ = false;
+};
+
+TEST_F(SaveOnSmallDisk, AFullDiskEndsTheSaveWithABoxAndConsistentFiles) {
+  int failed = 0, saved = 0;
+  for (int pages = 0; pages <= 16 && saved == 0; ++pages) {
+    SCOPED_TRACE(std::to_string(pages) + " pages free");
+    fs::remove(project() / "filler");
+    restore();
+    fill_leaving(pages);
+    std::int32_t st = -1;
+    tes::Pabspr(st);
+    EXPECT_EQ(tes::tes_pos.plan_loaded, 0);
+    EXPECT_EQ(temporaries(), std::vector<std::string>{});
+    const std::string plan = read_file(project() / "PLANN");
+    const std::string box = box_text();
+    std::vector<int> still_old;
+    for (int k : {0, 1, 16, 17}) {
+      const std::string now = read_file(stored(k));
+      if (now == old_.at(k)) still_old.push_back(k);
+    }
+    for (int k : {1, 16, 17}) {
+      const std::string now = read_file(stored(k));
+      EXPECT_TRUE(now == old_.at(k) || now.find("old") == std::string::npos) << k << ": " << now;
+    }
+    if (st == 0) {
+      ++saved;
+      EXPECT_EQ(still_old, std::vector<int>{});
+      EXPECT_NE(plan, old_plan_);
+      EXPECT_FALSE(fs::exists(stored(101)));
+      continue;
+    }
+    ++failed;
+    EXPECT_EQ(st, ENOSPC);
+    EXPECT_NE(box.find("Datentr\x84ger voll"), std::string::npos) << box;
+    EXPECT_NE(box.find("C:\\TESSARO\\W1\\D1\\"), std::string::npos) << box;
+    EXPECT_EQ(plan, old_plan_);  // the plan record of the last complete save
+    EXPECT_TRUE(fs::exists(stored(101)));  // nothing deleted
+    if (box.find("\\plann ") != std::string::npos) {
+      EXPECT_EQ(still_old, std::vector<int>{});  // only the plan record is old
+    } else {
+      EXPECT_FALSE(still_old.empty());
+    }
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_GT(saved, 0);
 }
 
 class Listing : public Data {};

@@ -1,9 +1,17 @@
 // The batch file stapcom, the control files steuern and LPOSN, and the batch list stap.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <fstream>
+#include <functional>
+#include <map>
 
 #include <array>
 #include <string>
 
+#include "framework/project/arbi.h"
+#include "framework/project/file_reason.h"
 #include "framework/project/lsteun.h"
 #include "framework/project/openan.h"
 #include "framework/project/replace_file.h"
@@ -11,10 +19,13 @@
 #include "framework/project/stapcom.h"
 #include "incl/compos.h"
 #include "incl/tes_pos.h"
+#include "ostrel/messages.h"
 #include "p1_fixture.h"
+#include "sys/io.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using p1test::crlf_lines;
 using p1test::read_file;
 using p1test::write_file;
@@ -289,6 +300,94 @@ TEST_F(Stap, AMissingListEndsTheProgram) {
   tes::tes_pos.stap_read = 0;
   rt::Chars<25> t1, t2;
   EXPECT_EXIT(tes::Berwin(t1, t2), ::testing::ExitedWithCode(1), "stap");
+}
+
+// The writers of the control files under failing file calls: stapcom, LPOSN, the batch
+// list and the hand-over record are each left byte for byte as they were or hold their new
+// contents, no temporary file is left, and a failure is returned as the system's error
+// number or, where the rewrite cannot even be opened, ends the program with a box naming
+// the file and the reason. Each case runs in a child process, as such an end stops it.
+class WriterFaults : public p1test::Install {};
+
+TEST_F(WriterFaults, EachFailingCallLeavesTheOldOrTheNewFile) {
+  using sys::Call;
+  struct Writer {
+    const char* name;
+    std::function<int()> write;
+    fs::path file;
+  };
+  Values v = sample();
+  const std::vector<Writer> writers = {
+      {"stapcom",
+       [&v] {
+         std::int32_t status = 0, unit = 1;
+         tes::Open_replace(unit, status, "STAPCOM", 3, 1, 2, 0, 1);
+         return status != 0 ? status : tes::Sstapcom(v.refs(), unit);
+       },
+       p1w() / "STAPCOM"},
+      {"LPOSN",
+       [] {
+         std::int32_t status = 0;
+         tes::Lstpow(1, status, 27, rt::Chars<16>("POS1"), rt::Chars<50>("zwei"), rt::Chars<50>("eins"),
+                     rt::Chars<5>("F.086"));
+         return status;
+       },
+       project() / "LPOSN"},
+      {"stap", [] { return tes::Stapwr(13, rt::Chars<16>("POS1"), rt::Chars<5>("F.086"), 27); }, p1w() / "STAP"},
+      {"arbi",
+       [] {
+         tes::ArbiRecord a = p1test::pos27_handover();
+         return tes::Plsir(7, a, 0);
+       },
+       p1w() / "arbi"},
+  };
+  const Call kinds[] = {Call::Open, Call::Mkstemp, Call::Write, Call::Chmod, Call::Fsync, Call::Close, Call::Rename};
+  const std::string old_bytes = "alter Inhalt\r\n";
+  for (const Writer& w : writers) {
+    // The new contents and the calls of one good write.
+    write_file(w.file, old_bytes);
+    std::map<Call, int> made;
+    {
+      sys::FaultScope count({});
+      ASSERT_EQ(w.write(), 0) << w.name;
+      for (const Call c : kinds) made[c] = sys::calls_made(c);
+    }
+    const std::string new_bytes = read_file(w.file);
+    ASSERT_NE(new_bytes, old_bytes);
+    int failures = 0;  // the cases that kept the old file
+    for (const Call c : kinds) {
+      for (int n = 1; n <= made[c]; ++n) {
+        SCOPED_TRACE(std::string(w.name) + " " + sys::call_name(c) + ":" + std::to_string(n));
+        write_file(w.file, old_bytes);
+        const p1test::ChildRun r =
+            p1test::run_faulted(home_, {c, n, ENOSPC, false}, [&w] { return std::to_string(w.write()); });
+        const std::string now = read_file(w.file);
+        EXPECT_TRUE(now == old_bytes || now == new_bytes) << now;
+        if (now == old_bytes) ++failures;
+        for (const fs::path& dir : {p1w(), project()})
+          for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".tes-"), std::string::npos) << e.path();
+        if (r.ended()) {
+          // The rewrite could not be opened: the program ended with a box.
+          EXPECT_EQ(r.exit_code, 1);
+          EXPECT_EQ(now, old_bytes);
+          const std::string& box = r.boxes;
+          EXPECT_NE(box.find(tes::file_reason(ENOSPC)), std::string::npos) << box;
+          EXPECT_NE(box.find("\\"), std::string::npos) << box;
+          continue;
+        }
+        const int rc = std::stoi(r.result);
+        // A failure is never a success; a failing flush of the folder after the rename
+        // leaves the new contents and is reported as well.
+        if (now == old_bytes) {
+          EXPECT_EQ(rc, ENOSPC);
+        } else {
+          EXPECT_TRUE(rc == 0 || rc == ENOSPC) << rc;
+        }
+      }
+    }
+    EXPECT_GE(failures, 5) << w.name;  // at least the temporary file, its write, flush, close, rename
+  }
 }
 
 }  // namespace

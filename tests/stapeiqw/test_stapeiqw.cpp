@@ -4,10 +4,14 @@
 // leaves and the starts it records are read afterwards.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,7 @@
 #include "incl/tes_pos.h"
 #include "ostrel/messages.h"
 #include "rt/codepage.h"
+#include "sys/io.h"
 #include "sys/process.h"
 #include "window/window_state.h"
 
@@ -338,6 +343,113 @@ TEST_F(BatchDialog, AHandOverThatCannotBeWrittenStartsNothing) {
   EXPECT_FALSE(batch_list_written());
   EXPECT_EQ(read_file(program_ / "stapcom"), stapcom_text());
   EXPECT_EQ(read_file(program_ / "arb16"), "stale 16");
+}
+
+// The start of a batch run under failing file calls: the batch list STAP, arbi, stapcom
+// and LPOSN are each written whole or not at all. A start that could not write one of
+// them starts nothing and names the file by its logical path with the reason; a start
+// that went ahead wrote all of them. No temporary file is left.
+TEST_F(BatchDialog, EachFailingWriteOfTheStartIsNamedAndStartsNothing) {
+  using sys::Call;
+  const Call kinds[] = {Call::Mkstemp, Call::Write, Call::Chmod, Call::Fsync, Call::Close, Call::Rename};
+  const fs::path counts = home_ / "counts", events = home_ / "ostrel.log", log = home_ / "spawn.log",
+                 ended = home_ / "ended";
+  const std::string keys = "key Alt+1\nkey Enter\nkey Enter\nkey Enter\nkey Esc\n";
+  // One run of the start in a child process with the given rules (none: only counted).
+  auto run = [&](const std::vector<sys::FaultRule>& rules) {
+    for (const fs::path& f : {counts, events, log, ended}) fs::remove(f);
+    EXPECT_EXIT(
+        {
+          ostrel::set_message_presenter([events](std::string_view title, std::string_view text, ostrel::BoxIcon) {
+            std::ofstream(events, std::ios::app) << "box " << title << ": " << text << "\n";
+          });
+          sys::set_program_folder((home_ / "bin").string());
+          sys::FaultScope faults(rules);
+          sys::set_spawn_recorder([&](const std::vector<std::string>&) {
+            std::ofstream out(counts);
+            for (const Call c : kinds) out << sys::calls_made(c) << "\n";
+            std::ofstream(log) << "started\n";
+          });
+          script(keys);
+          std::int32_t status = 0;
+          tes::Stapeiqw(status);
+          std::ofstream(ended) << "returned\n";
+          std::_Exit(0);
+        },
+        [](int st) { return WIFEXITED(st); }, "");
+  };
+  const std::string plan = read_file(project_ / "PLANN");
+  auto reset = [&] {
+    write_file(program_ / "stapcom", stapcom_text());
+    write_file(program_ / "arbi", "");
+    write_file(program_ / "arb16", "stale 16");
+    write_file(project_ / "PLANN", plan);
+    fs::remove(program_ / "STAP");
+    fs::remove(project_ / "LPOSN");
+  };
+  reset();
+  run({});
+  ASSERT_TRUE(fs::exists(log));
+  std::map<Call, int> made;
+  {
+    std::ifstream in(counts);
+    for (const Call c : kinds) in >> made[c];
+  }
+  EXPECT_GE(made[Call::Rename], 4);  // STAP, arbi, stapcom, LPOSN (and the work files)
+  struct File {
+    fs::path path;
+    std::string old_bytes;  // "" and absent: it was not there
+    std::string new_bytes;
+  };
+  const std::vector<File> files = {{program_ / "STAP", "", read_file(program_ / "STAP")},
+                                   {program_ / "arbi", "", read_file(program_ / "arbi")},
+                                   {program_ / "stapcom", stapcom_text(), read_file(program_ / "stapcom")},
+                                   {project_ / "LPOSN", "", read_file(project_ / "LPOSN")}};
+  int refused = 0;
+  for (const Call c : kinds) {
+    for (int n = 1; n <= made[c]; ++n) {
+      SCOPED_TRACE(std::string(sys::call_name(c)) + ":" + std::to_string(n));
+      reset();
+      run({{c, n, ENOSPC, false}});
+      const bool started = fs::exists(log);
+      std::vector<std::string> still_old;
+      for (const File& f : files) {
+        const std::string now = fs::exists(f.path) ? read_file(f.path) : "";
+        EXPECT_TRUE(now == f.old_bytes || now == f.new_bytes) << f.path;
+        if (now != f.new_bytes) still_old.push_back(f.path.filename().string());
+      }
+      // A started calculation finds the stored work file or none, never what an earlier run
+      // left.
+      if (started && fs::exists(program_ / "arb16")) {
+        EXPECT_EQ(read_file(program_ / "arb16"), "stored 1.16");
+      }
+      for (const fs::path& dir : {program_, project_})
+        for (const auto& e : fs::directory_iterator(dir))
+          EXPECT_EQ(e.path().filename().string().find(".tes-"), std::string::npos) << e.path();
+      if (started) {
+        EXPECT_EQ(still_old, std::vector<std::string>{});
+        continue;
+      }
+      ++refused;
+      // The box names a file of the start: mostly one that stayed old; a failure after the
+      // last file was put in place (the flush of its folder) leaves it new and names it.
+      still_old.clear();
+      for (const File& f : files) still_old.push_back(f.path.filename().string());
+      std::string said = (fs::exists(events) ? read_file(events) : "") + boxes_logged();
+      EXPECT_NE(said.find("ger voll"), std::string::npos) << said;  // "Datentr\x84ger voll", in the log's code page
+      bool named = false;
+      for (const std::string& f : still_old) {
+        std::string lower = said, name = f;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        named = named || lower.find("\\" + name) != std::string::npos;
+      }
+      EXPECT_TRUE(named) << said;
+      qw::detail::state().box_log_path = box_log_.string();
+      fs::remove(box_log_);
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST_F(BatchDialog, PlanProgramsShowTheirOwnMask) {

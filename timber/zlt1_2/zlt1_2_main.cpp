@@ -23,7 +23,9 @@
 #include "framework/project/openan.h"
 #include "framework/project/pfadx.h"
 #include "framework/project/plan.h"
+#include "framework/project/replace_file.h"
 #include "framework/project/stap.h"
+#include "framework/project/unit_write.h"
 #include "framework/screen/masks.h"
 #include "framework/screen/screen.h"
 #include "incl/arb1_zlt1.h"
@@ -350,6 +352,7 @@ void Zlt1_2() {
     } else {
       std::int32_t st = 0;
       Openan(unit, st, 11, r.file3.view(), kOpenUnknown, kFormFormatted, kAccessSequential, 0, kProjectSlot, 10);
+      CheckedListing listing(unit, slot_path(r.file3.view(), kProjectSlot));  // a failed write: see below
       rt::Chars<25> b1("Formatierung Eingabedaten"), b2(" ");
       Berwin(b1, b2);
       std::optional<RunReport> refused = damaged_listing_masks();
@@ -362,6 +365,10 @@ void Zlt1_2() {
       }
       if (status == 0) compute_and_list(unit, status);
       Closan(unit, cs);
+      if (const std::string why = listing.close(); !why.empty()) {
+        zlt1_2_report({"Liste nicht geschrieben", why}, 0);
+        status = 1;
+      }
     }
     if (status == 0) enter_in_plan(r);
   }

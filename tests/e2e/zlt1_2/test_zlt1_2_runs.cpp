@@ -116,6 +116,8 @@ class Zlt1_2Run : public e2etest::DemoInstallation<Zlt1_2Run> {
   int run(const std::string& script = {}) {
     return start(script.empty() ? std::string() : script_variable(script), quoted(program_.string()));
   }
+  // A run with more environment variables (" NAME=value ...").
+  int run_with(const std::string& variables) { return start(variables, quoted(program_.string())); }
 
   std::string spawned() const {
     const std::string s = read_file(root_ / "spawn.log");
@@ -455,6 +457,53 @@ TEST_F(Zlt1_2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
       EXPECT_NE(read_file(root_ / "shots" / "boxes.log").find(shown), std::string::npos)
           << read_file(root_ / "shots" / "boxes.log");
     }
+  }
+}
+
+// A listing that cannot be written once it has started (a full disk, an I/O error) ends
+// like the other failures of the run: a box naming the listing by its logical path with the
+// reason, status 1, no plan entry, the lock released, the batch handed on.
+TEST_F(Zlt1_2Run, AListingWriteThatFailsEndsWithABoxAndNoPlanEntry) {
+  // The listing is written when it is closed, after the input was loaded and listed: the
+  // first write whose failure names the listing is its write.
+  int listing_write = 0;
+  for (int n = 1; n <= 80 && listing_write == 0; ++n) {
+    TearDown();
+    SetUp();
+    run_with(" TES_FAULT=write:" + std::to_string(n) + ":ENOSPC");
+    if (log().find("Die Liste ") != std::string::npos) listing_write = n;
+  }
+  ASSERT_NE(listing_write, 0) << "no write of the listing failed";
+  const struct {
+    const char* error;
+    const char* reason;
+    bool batch;
+  } cases[] = {
+      {"ENOSPC", "Datentr\x84ger voll", false},
+      {"EIO", "E/A-Fehler", false},
+      {"ENOSPC", "Datentr\x84ger voll", true},  // a batch run: the same end, without a box
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.error) + (c.batch ? " batch" : ""));
+    TearDown();
+    SetUp();
+    if (c.batch) batch_run();
+    const int rc = run_with(" TES_FAULT=write:" + std::to_string(listing_write) + ":" + c.error);
+    EXPECT_EQ(rc, 1) << read_file(root_ / "out.txt");
+    const std::string said = log();
+    EXPECT_EQ(boxed(), !c.batch) << said;
+    if (!c.batch) {
+      EXPECT_NE(said.find(std::string("Die Liste C:\\TESSARO\\W1\\D1\\dat0001.003 konnte nicht geschrieben "
+                                       "werden: ") + c.reason + "."),
+                std::string::npos)
+          << said;
+    }
+    EXPECT_EQ((said + read_file(root_ / "shots" / "boxes.log")).find("run-time error"), std::string::npos) << said;
+    EXPECT_EQ(said.find("(Status "), std::string::npos) << said;  // one message, without a bare number
+    EXPECT_EQ(spawned(), "STAPEL");
+    EXPECT_EQ(return_program(), "STAPEL.EXE");
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(plan_state(), '0');
   }
 }
 
