@@ -8,12 +8,9 @@
 #include <string_view>
 
 #include "rt/io_item.h"
+#include "sys/error_text.h"  // sys::error_text: the reason, in German
 
 namespace tes {
-
-// The reason for the system's error number `error` ("Datentr\x84ger voll", ...), code page
-// 850; an error number without a wording of its own gives "Systemfehler N".
-std::string file_reason(int error);
 
 // The system's error number of a failed transfer (EIO when the run-time knows none); 0
 // for success. Writers of whole files return it as their status.

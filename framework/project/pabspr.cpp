@@ -99,7 +99,7 @@ void Pabspr(std::int32_t& status) {
   Arb0rd(commal.u_arb0, desc, st, 10);
   if (st != 0) {
     // The description to store cannot be read: the stored one stays.
-    note(st, "Die Datei " + sys::logical_cwd() + "arb0 konnte nicht gelesen werden: " + file_reason(st) + ".");
+    note(st, "Die Datei " + sys::logical_cwd() + "arb0 konnte nicht gelesen werden: " + sys::error_text(st) + ".");
   } else {
     rt::Chars<14> d0;
     Posnsr(pos, 0, d0);

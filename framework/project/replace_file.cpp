@@ -22,7 +22,7 @@ namespace {
 std::map<std::int32_t, std::unique_ptr<sys::FileReplacement>> g_open;
 
 [[noreturn]] void open_failed(const std::string& path, int error) {
-  ostrel::box("Fehler", "Die Datei " + path + " kann nicht geschrieben werden: " + file_reason(error) + ".",
+  ostrel::box("Fehler", "Die Datei " + path + " kann nicht geschrieben werden: " + sys::error_text(error) + ".",
               ostrel::BoxIcon::Error);
   rt::Chars<5> ende("ENDE ");
   Chaiet(ende, 1);

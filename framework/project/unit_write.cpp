@@ -61,7 +61,7 @@ std::string CheckedListing::close() {
   }
   if (error == 0) error = error_number(s);
   if (error == 0) return {};
-  return "Die Liste " + logical_ + " konnte nicht geschrieben werden: " + file_reason(error) + ".";
+  return "Die Liste " + logical_ + " konnte nicht geschrieben werden: " + sys::error_text(error) + ".";
 }
 
 }  // namespace tes

@@ -27,6 +27,7 @@ std::string error_text(int os_error) {
     case ETXTBSY:
     case EWOULDBLOCK: return "Datei wird von einem anderen Programm benutzt";
     case ENAMETOOLONG: return "Dateiname zu lang";
+    case EFBIG: return "Datei zu gro\xE1";
     case ELOOP:
     case EINVAL: return "Ung\x81ltiger Dateiname";
     case EMFILE:

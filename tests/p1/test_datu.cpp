@@ -365,7 +365,7 @@ TEST_F(SaveFaults, EachFailingCallLeavesOldOrNewFilesAndIsNamed) {
         ++failed_saves;
         EXPECT_EQ(st, error);
         EXPECT_NE(box.find("C:\\TESSARO\\"), std::string::npos) << box;
-        EXPECT_NE(box.find(tes::file_reason(error)), std::string::npos) << box;
+        EXPECT_NE(box.find(sys::error_text(error)), std::string::npos) << box;
         std::string lower = box;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         if (lower.find("\\plann ") == std::string::npos) {

@@ -372,7 +372,7 @@ TEST_F(WriterFaults, EachFailingCallLeavesTheOldOrTheNewFile) {
           EXPECT_EQ(r.exit_code, 1);
           EXPECT_EQ(now, old_bytes);
           const std::string& box = r.boxes;
-          EXPECT_NE(box.find(tes::file_reason(ENOSPC)), std::string::npos) << box;
+          EXPECT_NE(box.find(sys::error_text(ENOSPC)), std::string::npos) << box;
           EXPECT_NE(box.find("\\"), std::string::npos) << box;
           continue;
         }

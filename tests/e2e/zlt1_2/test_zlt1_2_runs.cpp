@@ -480,7 +480,7 @@ TEST_F(Zlt1_2Run, AListingWriteThatFailsEndsWithABoxAndNoPlanEntry) {
     bool batch;
   } cases[] = {
       {"ENOSPC", "Datentr\x84ger voll", false},
-      {"EIO", "E/A-Fehler", false},
+      {"EIO", "Lese- oder Schreibfehler des Datentr\x84gers", false},
       {"ENOSPC", "Datentr\x84ger voll", true},  // a batch run: the same end, without a box
   };
   for (const auto& c : cases) {
