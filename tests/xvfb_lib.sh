@@ -5,7 +5,9 @@
 # answers and exports DISPLAY; the server is stopped when the shell exits. The
 # server's own messages are kept in $work/xvfb.log and shown when something fails.
 xvfb_start() {
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: the server must not reset when the readiness probe disconnects as its last
+  # client, or the program connecting right after it may find no server.
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
   for _ in $(seq 300); do

@@ -16,9 +16,11 @@ void open_arb1() {
          kAccessSequential, 0, kWorkFolder);
 }
 
-void close_arb1() {
+// The close's status: a record whose last bytes did not reach the file is not written.
+std::int32_t close_arb1() {
   std::int32_t status = 0;
   Closan(kUnit, status);
+  return status;
 }
 
 }  // namespace
@@ -35,8 +37,8 @@ std::int32_t zlt1_write_arb1() {
   open_arb1();
   std::int32_t status = 0;
   Zlt1_s(kUnit, status);
-  close_arb1();
-  return status;
+  const std::int32_t closed = close_arb1();
+  return status != 0 ? status : closed;
 }
 
 }  // namespace tes

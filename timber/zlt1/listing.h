@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "incl/arb1_zlt1.h"
 #include "timber/common/input_listing.h"
@@ -16,6 +17,9 @@ namespace tes {
 // result 0); 2 when ARB1 holds no readable record (nothing is stored or listed, the
 // caller tells the user); otherwise the status of the listing's last step.
 bool Zlt1_i(std::int32_t unit, std::int32_t& status, std::int32_t mode);
+// The message for a listed record that could not be stored into the position's data file
+// 1 (`status` the step's error number): the file by its logical path and the reason.
+std::string zlt1_not_stored_text(std::int32_t status);
 // Writes the input listing of the record in memory.
 void Zlt1i1(std::int32_t unit, std::int32_t& status);
 // Which buckling lengths the listing shows: compression, the lateral length of the moment

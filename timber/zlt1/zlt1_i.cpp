@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/project/datu.h"
+#include "framework/project/file_reason.h"
+#include "framework/project/openan.h"
 #include "framework/project/pfadx.h"
 #include "framework/screen/fields.h"
 #include "framework/screen/screen.h"
@@ -62,7 +64,10 @@ bool Zlt1_i(std::int32_t unit, std::int32_t& status, std::int32_t mode) {
     status = written;
     return false;
   }
-  Datu(compos.pos_number, 1, 2, status);
+  // The record stored into the position's data file 1: a failed copy is the step's status,
+  // whatever the listing gives.
+  std::int32_t stored = 0;
+  Datu(compos.pos_number, 1, 2, stored);
 
   std::int32_t clock = 1;
   Lmgpma(1, 5, clock);
@@ -74,7 +79,14 @@ bool Zlt1_i(std::int32_t unit, std::int32_t& status, std::int32_t mode) {
     Listwin(zlt1::kInputMasks.view(), kStatusWindow, " ", line);
   }
   Zlt1i1(unit, status);
+  if (stored != 0) status = stored;
   return true;
+}
+
+std::string zlt1_not_stored_text(std::int32_t status) {
+  rt::Chars<14> name;
+  Posnsr(compos.pos_number, 1, name);
+  return not_saved_text(project_folder() + name.trimmed(), status);
 }
 
 }  // namespace tes

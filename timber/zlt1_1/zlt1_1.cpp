@@ -35,6 +35,7 @@ bool print_run() {
          kAccessSequential, 0, 2);
   const bool listed = Zlt1_i(unit, status, 1);
   if (!listed && status == 2) zlt1_1_arb1_failed(true);
+  if (listed && status != 0) ostrel::Error_Message(zlt1_not_stored_text(status));
   if (!listed && status == kListingNotFinite) {
     if (const std::optional<NonFiniteValue> bad = zlt1_non_finite(arb1_zlt1))
       ostrel::Error_Message(zlt1_non_finite_text(*bad));

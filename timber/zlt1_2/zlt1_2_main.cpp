@@ -264,9 +264,7 @@ void zlt1_2_input_listing(std::int32_t unit, std::int32_t& status) {
   const bool listed = Zlt1_i(unit, status, 2);
   if (listed && status == 0) return;
   if (listed) {
-    zlt1_2_report({"Eingabe nicht gespeichert", "Die Eingabe konnte nicht in der Position gespeichert werden (Status " +
-                                                    std::to_string(status) + ")."},
-                  unit);
+    zlt1_2_report({"Eingabe nicht gespeichert", zlt1_not_stored_text(status)}, unit);
     return;
   }
   if (status == 1) {

@@ -124,6 +124,7 @@ class Zlt1_2Run : public e2etest::DemoInstallation<Zlt1_2Run> {
     return s.substr(0, s.find('\t') == std::string::npos ? s.find('\n') : std::min(s.find('\t'), s.find('\n')));
   }
   std::string log() const { return read_file(root_ / "ostrel.log"); }
+  int first_write_reported_as(const std::string& says);
   // The boxes shown: those of the support library and those of the window library.
   bool boxed() const {
     return log().find("box\t") != std::string::npos || read_file(root_ / "shots" / "boxes.log").find("box ") != std::string::npos;
@@ -463,16 +464,22 @@ TEST_F(Zlt1_2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
 // A listing that cannot be written once it has started (a full disk, an I/O error) ends
 // like the other failures of the run: a box naming the listing by its logical path with the
 // reason, status 1, no plan entry, the lock released, the batch handed on.
-TEST_F(Zlt1_2Run, AListingWriteThatFailsEndsWithABoxAndNoPlanEntry) {
-  // The listing is written when it is closed, after the input was loaded and listed: the
-  // first write whose failure names the listing is its write.
-  int listing_write = 0;
-  for (int n = 1; n <= 80 && listing_write == 0; ++n) {
+// The number of the first write of a run whose failure the run reports with `says`; 0
+// when no write up to the 80th does.
+int Zlt1_2Run::first_write_reported_as(const std::string& says) {
+  for (int n = 1; n <= 80; ++n) {
     TearDown();
     SetUp();
     run_with(" TES_FAULT=write:" + std::to_string(n) + ":ENOSPC");
-    if (log().find("Die Liste ") != std::string::npos) listing_write = n;
+    if (log().find(says) != std::string::npos) return n;
   }
+  return 0;
+}
+
+TEST_F(Zlt1_2Run, AListingWriteThatFailsEndsWithABoxAndNoPlanEntry) {
+  // The listing is written when it is closed, after the input was loaded and listed: the
+  // first write whose failure names the listing is its write.
+  const int listing_write = first_write_reported_as("Die Liste ");
   ASSERT_NE(listing_write, 0) << "no write of the listing failed";
   const struct {
     const char* error;
@@ -505,6 +512,21 @@ TEST_F(Zlt1_2Run, AListingWriteThatFailsEndsWithABoxAndNoPlanEntry) {
     EXPECT_FALSE(locked());
     EXPECT_EQ(plan_state(), '0');
   }
+}
+
+// The listed record stored back into data file 1 fails: nothing is computed or entered in
+// the plan, and the message names the data file and the reason.
+TEST_F(Zlt1_2Run, AnInputThatCannotBeStoredBackIsNotComputed) {
+  const std::string says = "Die Datei C:\\TESSARO\\W1\\D1\\dat0001.001 konnte nicht gespeichert werden: Datentr\x84ger voll.";
+  const int store_write = first_write_reported_as(says);
+  ASSERT_NE(store_write, 0) << "no write of data file 1 failed";
+  TearDown();
+  SetUp();
+  EXPECT_EQ(run_with(" TES_FAULT=write:" + std::to_string(store_write) + ":ENOSPC"), 1) << read_file(root_ / "out.txt");
+  EXPECT_NE(log().find(says), std::string::npos) << log();
+  EXPECT_EQ(spawned(), "STAPEL");
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(plan_state(), '0');
 }
 
 }  // namespace
