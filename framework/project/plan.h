@@ -24,6 +24,9 @@ std::int32_t Plnget(std::int32_t k);
 // Releasing slot 1 writes the buffer back: 0, the write-back's error number, or -1 when
 // nothing was loaded.
 std::int32_t Plnrel(std::int32_t k);
+// Plnrel for a caller that changed the buffer: a write-back that fails is shown in a box
+// naming the plan file and the reason. Returns Plnrel's status.
+std::int32_t Plnrel_shown(std::int32_t k);
 std::int32_t Plnopn(std::int32_t len, std::string_view path);
 std::int32_t Plnfre();
 std::int32_t Plnrld();

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "framework/project/file_reason.h"
 #include "framework/project/openan.h"
 #include "framework/project/pfadx.h"
 #include "framework/project/plan.h"
@@ -203,6 +204,13 @@ std::int32_t Plnrel(std::int32_t k) {
     return 0;
   }
   free_buffer();
+  return st;
+}
+
+std::int32_t Plnrel_shown(std::int32_t k) {
+  const std::int32_t st = Plnrel(k);
+  if (st > 0)  // -1: nothing was loaded to write back
+    ostrel::Error_Message(not_saved_text(plan_logical_path(), st));
   return st;
 }
 

@@ -71,7 +71,7 @@ void edit_named_position(const rt::Chars<16>& argument) {
   write_description();
   compos.pos_flags.at1(3) = '0';
   compos.pos_flags.at1(7) = '0';
-  Plnrel(1);
+  Plnrel_shown(1);
   write_position_arbi();
   menufont2(1);
 }

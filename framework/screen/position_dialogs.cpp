@@ -454,7 +454,7 @@ std::int32_t open_position_dialog(bool at_description) {
       compos.pos_flags.at1(7) = '0';
       if (w.copy_switch == 0) {
         Plnrel(2);
-        Plnrel(1);
+        Plnrel_shown(1);
       } else {
         // The copy keeps the buffer's slot 1 for the save of the new position.
         compos.pos_flags.at1(1) = comzus.zus_flag == 1 ? '0' : '1';

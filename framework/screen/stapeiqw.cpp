@@ -216,7 +216,7 @@ void start(Dialog& d) {
     return;
   }
 
-  Plnrel(1);
+  Plnrel_shown(1);
   Endmsk();
   Chai30(next.ref());
 }

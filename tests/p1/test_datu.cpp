@@ -420,6 +420,27 @@ TEST_F(SaveFaults, ADiskFullFromTheNthWriteOnEndsWithABoxAndConsistentFiles) {
   }
 }
 
+// A caller that changed the plan buffer and releases it: a write-back that fails is shown
+// with the plan file and the reason, and the file keeps its bytes.
+TEST_F(SaveFaults, AFailedPlanWriteBackIsShown) {
+  restore();
+  tes::Plnget(1);
+  tes::compos.pos_flags = "11100000000000000000";
+  rt::Chars<50> desc2, desc1;
+  tes::Plwr(27, tes::commal.u_plan, tes::compos.pos_flags, tes::compos.pos_values, 1.0f, desc2, desc1,
+            tes::compos.pos_tail, rt::Chars<16>("POS1"), rt::Chars<5>("F.086"));
+  std::int32_t st = 0;
+  {
+    sys::FaultScope faults({{sys::Call::Rename, 1, EIO, true}});
+    st = tes::Plnrel_shown(1);
+  }
+  EXPECT_EQ(st, EIO);
+  EXPECT_NE(box_text().find("D1\\plann konnte nicht gespeichert werden: Lese- oder Schreibfehler"), std::string::npos)
+      << box_text();
+  EXPECT_EQ(read_file(project() / "PLANN"), old_plan_);
+  EXPECT_EQ(temporaries(), std::vector<std::string>{});
+}
+
 // A real full disk: the project folder on a small tmpfs (when this process may mount one;
 // otherwise the test is skipped). With 0, 1, 2, ... pages left free, every save either
 // stores everything or ends with a box naming the file and consistent stored files.
