@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times whole program runs against a bare process start and prints one table.
 #
-#   bench/startup/startup.sh --baseline FILE --timer FILE [--bin DIR] [--runs N]
-#     --baseline FILE  the bench's trivial C++ program (target bench_startup_baseline)
-#     --timer FILE     the bench's stopwatch (target bench_startup_timer)
+#   bench/startup/startup.sh [--baseline FILE] [--timer FILE] [--bin DIR] [--runs N]
+#     --baseline FILE  the bench's trivial C++ program (target bench_startup_baseline;
+#                      default: build/default/bench/bench_startup_baseline)
+#     --timer FILE     the bench's stopwatch (target bench_startup_timer; default beside it)
 #     --bin DIR        the folder of the programs (default: build/default/bin)
 #     --runs N         timed runs of every row (default 11); the median is printed
 #
@@ -40,8 +41,8 @@ root=$(cd "$here/../.." && pwd)
 source "$root/scripts/demo"
 
 road_bin=$root/build/default/bin
-baseline=
-timer=
+baseline=$root/build/default/bench/bench_startup_baseline
+timer=$root/build/default/bench/bench_startup_timer
 runs=11
 while [ $# -gt 0 ]; do
   case $1 in
@@ -49,7 +50,7 @@ while [ $# -gt 0 ]; do
     --baseline) baseline=$2; shift 2 ;;
     --timer) timer=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
-    *) sed -n '4,8p' "$0"; exit 2 ;;
+    *) sed -n '4,9p' "$0"; exit 2 ;;
   esac
 done
 fail() {
@@ -57,8 +58,8 @@ fail() {
   exit 1
 }
 case $runs in '' | *[!0-9]* | 0) echo "startup: --runs needs a positive number" >&2; exit 2 ;; esac
-[ -n "$baseline" ] && [ -x "$baseline" ] || fail "no baseline program (--baseline FILE): build bench_startup_baseline"
-[ -n "$timer" ] && [ -x "$timer" ] || fail "no stopwatch (--timer FILE): build bench_startup_timer"
+[ -x "$baseline" ] || fail "no baseline program $baseline: build bench_startup_baseline"
+[ -x "$timer" ] || fail "no stopwatch $timer: build bench_startup_timer"
 baseline=$(cd "$(dirname "$baseline")" && pwd)/$(basename "$baseline")
 timer=$(cd "$(dirname "$timer")" && pwd)/$(basename "$timer")
 road_bin=$(cd "$road_bin" 2>/dev/null && pwd) || fail "no folder of programs: build first"
