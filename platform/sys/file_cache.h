@@ -1,5 +1,6 @@
-// Files that one process reads again and again (profile files, mask files): their bytes
-// are read once and read again only when the file changed.
+// Files that one process reads again and again (mask files; the profile files keep their
+// parsed form by the same stamp): their bytes are read once and read again only when the
+// file changed.
 //
 // A file has changed when its stamp differs: another file renamed over it (as every
 // replacement does) is another file, and one written in place has another size or
