@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +21,8 @@
 #include "ostrel/boxes.h"
 #include "rt/codepage.h"
 #include "rt/units.h"
+#include "sys/file_cache.h"
+#include "sys/paths.h"
 #include "window/qw.h"
 
 namespace tes {
@@ -47,33 +51,59 @@ std::vector<std::string>& metpic_log() {
 // Outcome of one read: ok, end of file, or another failure with its I/O status.
 enum class Read { Ok, End, Error };
 
+// The mask file's records. The file's bytes come from the cache of files read again and
+// again (one file serves many masks, and a program reads its masks many times); only
+// when they cannot be read so is the file opened on the unit, whose open routine then
+// says why it cannot be opened. A record from the bytes is what the unit would read: a
+// line ends at LF, a CR before the LF is not part of it, the last line needs no end.
 struct Reader {
   std::int32_t iostat = 0;
+  std::shared_ptr<const std::string> bytes;  // empty: the file is open on the unit
+  std::size_t at = 0;
 
   Read result(const rt::Status& st) {
     if (st.ok()) return Read::Ok;
     iostat = st.code;
     return st.eof() ? Read::End : Read::Error;
   }
+  Read record(std::string_view fmt, std::span<const rt::Item> items) {
+    if (!bytes) return result(rt::read(kUnit, fmt, items));
+    const std::string& b = *bytes;
+    if (at >= b.size()) {
+      iostat = rt::IOS_EOF;
+      return Read::End;
+    }
+    std::size_t end = b.find('\n', at);
+    const bool ended = end != std::string::npos;
+    if (!ended) end = b.size();
+    std::string_view rec(b.data() + at, end - at);
+    at = ended ? end + 1 : end;
+    if (ended && !rec.empty() && rec.back() == '\r') rec.remove_suffix(1);
+    return result(rt::read_internal(rec, fmt, items));
+  }
+  void close() {
+    if (bytes) return;
+    std::int32_t st = 0;
+    Closan(kUnit, st);
+  }
   Read line(rt::Chars<80>& out) {
     out.blank();
     const rt::Item items[] = {rt::item(out)};
-    return result(rt::read(kUnit, "(A)", items));
+    return record("(A)", items);
   }
   Read header(std::array<std::int32_t, 15>& v) {
     v.fill(0);
     const rt::Item items[] = {rt::item(std::span<std::int32_t>(v))};
-    return result(rt::read(kUnit, "(15(I5))", items));
+    return record("(15(I5))", items);
   }
   Read type_line(std::int32_t& type, rt::Chars<1>& mark) {
     type = 0;
     mark.blank();
     const rt::Item items[] = {rt::item(type), rt::item(mark)};
-    return result(rt::read(kUnit, "(I5,A)", items));
+    return record("(I5,A)", items);
   }
 };
 
-// Writes `value` with format `fmt` into columns first..last (1-based) of `text`.
 void put_field(rt::Chars<80>& text, std::size_t first, std::size_t last, std::string_view fmt,
                std::int32_t value) {
   rt::Chars<8> field;
@@ -224,9 +254,15 @@ void rdmsk(std::string_view file, std::int32_t p) {
   std::int32_t lines = 0, definitions = 0;
   bool copying = true;
 
+  Reader rd;
   std::int32_t status = 0;
-  Openan(kUnit, status, static_cast<std::int32_t>(name.size()), name, kOpenOld, kFormFormatted,
-         kAccessSequential, 0, 0);
+  sys::FileStamp stamp;
+  const sys::HostPath hp = name.empty() ? sys::HostPath{sys::PATH_INVALID, {}} : sys::host_path(name);
+  if (!hp.ok() || sys::read_cached(hp.path, rd.bytes, stamp) != 0) {
+    rd.bytes.reset();
+    Openan(kUnit, status, static_cast<std::int32_t>(name.size()), name, kOpenOld, kFormFormatted,
+           kAccessSequential, 0, 0);
+  }
   if (status != 0) {
     rt::Chars<80> text("  Fehler beim \x99" "ffnen von ............   - ERROR= .....  ");
     put_name(text, 26, name12.view());
@@ -237,7 +273,6 @@ void rdmsk(std::string_view file, std::int32_t p) {
     return;
   }
 
-  Reader rd;
   Read r = Read::Ok;
   rt::Chars<80> line;
   // Search for the mask's block.
@@ -283,15 +318,13 @@ void rdmsk(std::string_view file, std::int32_t p) {
     if ((r = rd.line(line)) != Read::Ok) break;
     ++lines;
     if (line[0] == '#') {
-      std::int32_t st = 0;
-      Closan(kUnit, st);
+      rd.close();
       last_status() = 0;
       return;
     }
   }
 
-  std::int32_t st = 0;
-  Closan(kUnit, st);
+  rd.close();
   blank_header();
   rt::Chars<80> text;
   if (r == Read::End) {

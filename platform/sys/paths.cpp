@@ -64,17 +64,41 @@ bool same_name(std::string_view a, std::string_view b) {
   return folded(a) == folded(b);
 }
 
-std::string find_entry(const fs::path& folder, std::string_view name) {
+namespace {
+
+// The folders listed while one name is resolved, so that no folder is read twice for it.
+// Kept only for the one resolution: files appear and vanish between calls.
+class Listings {
+ public:
+  const std::vector<std::string>& of(const fs::path& folder) {
+    const std::string key = folder.string();
+    auto it = std::find_if(seen_.begin(), seen_.end(), [&](const auto& e) { return e.first == key; });
+    if (it != seen_.end()) return it->second;
+    seen_.emplace_back(key, std::vector<std::string>());
+    io::list_folder(key, seen_.back().second);
+    return seen_.back().second;
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::vector<std::string>>> seen_;
+};
+
+std::string find_entry_in(const fs::path& folder, std::string_view name, Listings& listings) {
   struct stat st {};
   if (io::lstat((folder / fs::path(std::string(name))).string(), st) == 0) return std::string(name);
   std::string best;
   const std::u32string want = folded(name);
-  std::vector<std::string> entries;
-  io::list_folder(folder.string(), entries);
-  for (const std::string& entry : entries) {
+  for (const std::string& entry : listings.of(folder)) {
     if (folded(entry) == want && (best.empty() || entry < best)) best = entry;
   }
   return best;
+}
+
+}  // namespace
+
+std::string find_entry(const fs::path& folder, std::string_view name) {
+  Listings listings;
+  return find_entry_in(folder, name, listings);
 }
 
 fs::path tessaro_home() {
@@ -83,40 +107,95 @@ fs::path tessaro_home() {
   return fs::path(home != nullptr && *home != '\0' ? home : "/") / ".tessaro";
 }
 
+namespace {
+
+char lower_letter(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); }
+char upper_letter(char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); }
+
+fs::path drives_root() { return tessaro_home() / "drives"; }
+
+// The drive's folder as drive_folder chooses it, and whether it is a folder: the lower-case
+// name when it is a folder, else the upper-case one when that is, else the lower-case one.
+// `lower_there` / `upper_there` false: that name is known to be absent (no look-up made).
+fs::path choose_drive_folder(const fs::path& drives, char letter, bool& present, bool lower_there = true,
+                             bool upper_there = true) {
+  const fs::path lower = drives / std::string(1, lower_letter(letter));
+  present = true;
+  if (lower_there && is_dir(lower)) return lower;
+  const fs::path upper = drives / std::string(1, upper_letter(letter));
+  if (upper_there && is_dir(upper)) return upper;
+  present = false;
+  return lower;
+}
+
+}  // namespace
+
 fs::path drive_folder(char letter) {
-  const char lower = static_cast<char>(letter >= 'A' && letter <= 'Z' ? letter + 32 : letter);
-  const fs::path drives = tessaro_home() / "drives";
-  const fs::path p = drives / std::string(1, lower);
-  if (!is_dir(p)) {
-    const fs::path upper = drives / std::string(1, static_cast<char>(lower - 32));
-    if (is_dir(upper)) return upper;
-  }
-  return p;
-}
-
-std::string present_drives() {
-  std::string letters;
-  for (char c = 'A'; c <= 'Z'; ++c) {
-    if (is_dir(drive_folder(c))) letters.push_back(c);
-  }
-  return letters;
-}
-
-bool drive_ready(char letter) {
-  const char up = static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 32 : letter);
-  if (up < 'A' || up > 'Z') return false;
-  const fs::path p = drive_folder(up);
-  return is_dir(p) && io::access(p.string(), R_OK | X_OK) == 0;
+  bool present = false;
+  return choose_drive_folder(drives_root(), letter, present);
 }
 
 namespace {
 
-// The drive holding `host` (canonical), with the part below the drive's folder.
+struct DriveRoot {
+  char letter;
+  fs::path folder;
+};
+
+// The drives present, in letter order, from one listing of the drives folder: only the
+// letters that have an entry there are looked at.
+std::vector<DriveRoot> drives_present() {
+  const fs::path drives = drives_root();
+  std::vector<std::string> names;
+  io::list_folder(drives.string(), names);
+  bool lower[26] = {}, upper[26] = {};
+  for (const std::string& n : names) {
+    if (n.size() != 1) continue;
+    if (n[0] >= 'a' && n[0] <= 'z') lower[n[0] - 'a'] = true;
+    if (n[0] >= 'A' && n[0] <= 'Z') upper[n[0] - 'A'] = true;
+  }
+  std::vector<DriveRoot> out;
+  for (int i = 0; i < 26; ++i) {
+    if (!lower[i] && !upper[i]) continue;
+    bool present = false;
+    const char letter = static_cast<char>('A' + i);
+    fs::path folder = choose_drive_folder(drives, letter, present, lower[i], upper[i]);
+    if (present) out.push_back({letter, std::move(folder)});
+  }
+  return out;
+}
+
+// The drive's folder when the drive is ready (its folder exists and can be read).
+bool ready_folder(char letter, fs::path& folder) {
+  const char up = upper_letter(letter);
+  if (up < 'A' || up > 'Z') return false;
+  bool present = false;
+  folder = choose_drive_folder(drives_root(), up, present);
+  return present && io::access(folder.string(), R_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+std::string present_drives() {
+  std::string letters;
+  for (const DriveRoot& d : drives_present()) letters.push_back(d.letter);
+  return letters;
+}
+
+bool drive_ready(char letter) {
+  fs::path folder;
+  return ready_folder(letter, folder);
+}
+
+namespace {
+
+// The drive holding `host` (canonical), with the part below the drive's folder; the first
+// in letter order when the folders of several drives hold it.
 char drive_of(const fs::path& host, fs::path& rel) {
   if (host.empty()) return 0;
-  for (char c : present_drives()) {
-    const fs::path root = canonical_or_empty(drive_folder(c));
-    if (!root.empty() && inside(host, root, rel)) return c;
+  for (const DriveRoot& d : drives_present()) {
+    const fs::path root = canonical_or_empty(d.folder);
+    if (!root.empty() && inside(host, root, rel)) return d.letter;
   }
   return 0;
 }
@@ -188,14 +267,18 @@ HostPath host_path(std::string_view logical) {
   std::vector<std::string> parts;  // host names below root
   std::vector<bool> missing;       // the part (and so everything below it) does not exist
   fs::path rel;
-  const fs::path cwd = working_folder();
-  const char cwd_drive = drive_of(cwd, rel);
+  fs::path cwd;
+  char cwd_drive = 0;
+  // The working folder and its drive matter only to a name without a drive or a relative one.
+  if (!drive_given || !absolute) {
+    cwd = working_folder();
+    cwd_drive = drive_of(cwd, rel);
+  }
   if (drive == 0) drive = cwd_drive != 0 ? cwd_drive : 'C';
   if (!absolute && !drive_given && cwd_drive == 0) {
     root = cwd;
   } else {
-    root = drive_folder(drive);
-    if (!drive_ready(drive)) {
+    if (!ready_folder(drive, root)) {
       out.status = PATH_NOT_READY;
       return out;
     }
@@ -207,6 +290,7 @@ HostPath host_path(std::string_view logical) {
     }
   }
 
+  Listings listings;
   std::size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && is_separator(s[i])) ++i;
@@ -235,7 +319,7 @@ HostPath host_path(std::string_view logical) {
     if (!parent_missing) {
       fs::path folder = root;
       for (const auto& p : parts) folder /= p;
-      found = find_entry(folder, name);
+      found = find_entry_in(folder, name, listings);
     }
     parts.push_back(found.empty() ? name : found);
     missing.push_back(found.empty());

@@ -8,10 +8,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "rt/codepage.h"
+#include "sys/file_cache.h"
 #include "sys/files.h"
 #include "sys/io.h"
 #include "sys/paths.h"
@@ -49,17 +53,67 @@ std::string cut_lines_at_zero(const std::string& raw) {
 
 enum class Load { Ok, Missing, Unreadable };
 
-Load load(const std::string& path, CSimpleIniA& ini) {
+void prepare(CSimpleIniA& ini) {
   ini.SetUnicode(false);
   ini.SetMultiKey(false);
   ini.SetMultiLine(false);
   ini.SetSpaces(false);
+}
+
+// The profile files as read by this process, by host path, parsed. An entry serves while
+// the file's stamp stays the same (see file_cache.h), so a file that another process
+// rewrote during the run is read anew; writes of this process replace the entry with what
+// they wrote.
+struct Cached {
+  FileStamp stamp;
+  std::string data;  // the file's bytes with every line cut at its first zero byte
+  std::unique_ptr<CSimpleIniA> ini;
+};
+
+std::mutex& cache_mutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::map<std::string, Cached>& cache() {
+  static std::map<std::string, Cached> c;
+  return c;
+}
+
+// Parses `data` into a new entry; false when the library cannot read it.
+bool parse(const FileStamp& stamp, std::string data, Cached& out) {
+  auto ini = std::make_unique<CSimpleIniA>();
+  prepare(*ini);
+  if (ini->LoadData(data.data(), data.size()) < 0) return false;
+  out.stamp = stamp;
+  out.data = std::move(data);
+  out.ini = std::move(ini);
+  return true;
+}
+
+// The entry of `path`, read from the file when it is new or changed; call with the cache
+// locked. `entry` is set only for Load::Ok.
+Load load(const std::string& path, Cached*& entry) {
+  entry = nullptr;
   if (path.empty()) return Load::Missing;
-  if (!file_exists(path)) return folder_exists(path) ? Load::Unreadable : Load::Missing;
+  auto& c = cache();
+  FileStamp stamp;
+  if (const int rc = file_stamp(path, stamp); rc != 0) {
+    c.erase(path);
+    return rc == EISDIR ? Load::Unreadable : Load::Missing;
+  }
+  if (auto it = c.find(path); it != c.end() && it->second.stamp == stamp) {
+    entry = &it->second;
+    return Load::Ok;
+  }
+  // The stamp is the one taken before the read: a change in between is seen next time.
   std::string bytes;
-  if (read_file(path, bytes) != 0) return Load::Unreadable;
-  const std::string data = cut_lines_at_zero(bytes);
-  if (ini.LoadData(data.data(), data.size()) < 0) return Load::Unreadable;
+  Cached fresh;
+  if (read_file(path, bytes) != 0 || !parse(stamp, cut_lines_at_zero(bytes), fresh)) {
+    c.erase(path);
+    return Load::Unreadable;
+  }
+  entry = &(c[path] = std::move(fresh));
   return Load::Ok;
 }
 
@@ -67,12 +121,22 @@ void report_unreadable(const std::string& path) {
   notice("Profildatei kann nicht gelesen werden: " + rt::utf8_to_cp850(path));
 }
 
-// The raw value, or nullptr when the section or key is missing.
-const char* lookup(const std::string& path, CSimpleIniA& ini, std::string_view section, std::string_view key) {
-  const Load l = load(path, ini);
+// The raw value, or nothing when the file, the section or the key is missing.
+std::optional<std::string> lookup(const std::string& path, std::string_view section, std::string_view key) {
+  Load l;
+  std::optional<std::string> value;
+  {
+    std::lock_guard<std::mutex> lock(cache_mutex());
+    Cached* entry = nullptr;
+    l = load(path, entry);
+    if (l == Load::Ok) {
+      const char* v = entry->ini->GetValue(cut_at_zero(section).c_str(), cut_at_zero(key).c_str(), nullptr);
+      if (v != nullptr) value = v;
+    }
+  }
+  // The message goes out with the cache unlocked: its handler may read a profile itself.
   if (l == Load::Unreadable) report_unreadable(path);
-  if (l != Load::Ok) return nullptr;
-  return ini.GetValue(cut_at_zero(section).c_str(), cut_at_zero(key).c_str(), nullptr);
+  return value;
 }
 
 std::string unquoted(std::string_view v) {
@@ -86,9 +150,8 @@ std::string unquoted(std::string_view v) {
 
 std::string value_or_default(std::string_view file, std::string_view section, std::string_view key,
                              std::string_view def) {
-  CSimpleIniA ini;
-  const char* v = lookup(profile_path(file), ini, section, key);
-  if (v != nullptr) return unquoted(v);
+  const std::optional<std::string> v = lookup(profile_path(file), section, key);
+  if (v) return unquoted(*v);
   std::string d = cut_at_zero(def);
   while (!d.empty() && d.back() == ' ') d.pop_back();
   return d;
@@ -149,10 +212,9 @@ std::size_t profile_string(std::string_view file, std::string_view section, std:
 }
 
 std::int32_t profile_int(std::string_view file, std::string_view section, std::string_view key, std::int32_t def) {
-  CSimpleIniA ini;
-  const char* raw = lookup(profile_path(file), ini, section, key);
-  if (raw == nullptr) return def;
-  const std::string v = unquoted(raw);
+  const std::optional<std::string> raw = lookup(profile_path(file), section, key);
+  if (!raw) return def;
+  const std::string v = unquoted(*raw);
   std::size_t i = 0;
   bool neg = false;
   if (i < v.size() && (v[i] == '-' || v[i] == '+')) neg = v[i++] == '-';
@@ -168,14 +230,20 @@ bool write_profile_string(std::string_view file, std::string_view section, std::
                           std::string_view value) {
   const std::string path = profile_path(file);
   if (path.empty()) return false;
-  CSimpleIniA ini;
-  const Load l = load(path, ini);
+  const std::string s = cut_at_zero(section), k = cut_at_zero(key), v = cut_at_zero(value);
+  std::unique_lock<std::mutex> lock(cache_mutex());
+  Cached* entry = nullptr;
+  const Load l = load(path, entry);
   if (l == Load::Unreadable) {
+    lock.unlock();
     report_unreadable(path);
     return false;
   }
-  const std::string s = cut_at_zero(section), k = cut_at_zero(key), v = cut_at_zero(value);
   if (s.empty() || k.empty()) return false;
+  // The change is made on a copy: the entry keeps the file's state until the file is written.
+  CSimpleIniA ini;
+  prepare(ini);
+  if (entry != nullptr && ini.LoadData(entry->data.data(), entry->data.size()) < 0) return false;
   if (ini.SetValue(s.c_str(), k.c_str(), v.c_str()) < 0) return false;
   std::string text;
   if (ini.Save(text) < 0) return false;
@@ -187,7 +255,16 @@ bool write_profile_string(std::string_view file, std::string_view section, std::
     if (c == '\n') crlf.push_back('\r');
     crlf.push_back(c);
   }
-  return replace_file(path, crlf) == 0;
+  if (replace_file(path, crlf) != 0) return false;
+  // What was written is what the next read finds, unless the file changes again.
+  FileStamp stamp;
+  Cached written;
+  if (file_stamp(path, stamp) == 0 && parse(stamp, crlf, written)) {
+    cache()[path] = std::move(written);
+  } else {
+    cache().erase(path);
+  }
+  return true;
 }
 
 }  // namespace sys

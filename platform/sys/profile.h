@@ -6,6 +6,12 @@
 // and one pair of enclosing quotes are dropped; a zero byte ends a value. Values are kept
 // in the file's own bytes (callers convert between code pages where they need to). Every
 // write replaces the file atomically.
+//
+// A process reads a profile file once and again only when the file changed (see
+// file_cache.h for what counts as a change), so a file that another process rewrote
+// during the run is read anew. A write starts from the file as it stands and leaves
+// what it wrote for the reads after it; two processes writing one file: the last
+// writer wins.
 #pragma once
 
 #include <cstddef>

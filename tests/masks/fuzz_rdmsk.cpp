@@ -1,4 +1,5 @@
 // Fuzz target: the mask reader on arbitrary file contents.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -77,6 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream f("FUZZ.MSK", std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
+  // Each input gets a modification time of its own: the reader keeps a file's bytes while
+  // its size and time stay the same, and two inputs of one size can come within one tick
+  // of the file system's clock.
+  static const auto start = std::filesystem::file_time_type::clock::now();
+  static std::int64_t input_no = 0;
+  std::filesystem::last_write_time("FUZZ.MSK", start + std::chrono::microseconds(++input_no));
   const std::int32_t number = size > 0 ? data[0] % 20 : 1;
   tes::rdmsk("FUZZ.MSK", number);
   tes::rdmsk("FUZZ.MSK", -number);

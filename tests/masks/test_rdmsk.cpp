@@ -15,6 +15,7 @@
 #include "incl/rdpull_com.h"
 #include "masks_fixture.h"
 #include "rt/codepage.h"
+#include "sys/io.h"
 #include "window/window_state.h"
 
 namespace masks_test {
@@ -45,6 +46,36 @@ TEST_F(Rdmsk, WithoutMarkTheLastElementOfAnyType) {
   EXPECT_EQ(tes::mskpar(2), 8);
   EXPECT_EQ(trimmed(tes::msktxt(1)), "Letztes Element");
   EXPECT_EQ(cells(2, 3, 10), "Elf       ");
+}
+
+// Opens of the fixture's mask file, counted through the file seam.
+int g_mask_opens = 0;
+int counting_open(const char* path, int flags, mode_t mode) {
+  const std::string_view p(path);
+  if (p.size() >= 11 && p.substr(p.size() - 11) == "FIXTURE.MSK") ++g_mask_opens;
+  return sys::real_file_calls().open(path, flags, mode);
+}
+
+// One reading of a mask file serves every mask drawn from it; the file is read again
+// once it changed.
+TEST_F(Rdmsk, MaskFileIsReadOnceWhileItStaysTheSame) {
+  sys::FileCalls calls = sys::real_file_calls();
+  calls.open = counting_open;
+  sys::set_file_calls(calls);
+  g_mask_opens = 0;
+  for (const std::int32_t mask : {10, 11, 10, 11}) {
+    tes::rdmsk("FIXTURE.MSK", mask);
+    EXPECT_EQ(tes::rdmsk_status(), 0) << mask;
+  }
+  EXPECT_EQ(g_mask_opens, 1);
+  EXPECT_EQ(cells(2, 3, 10), "Elf       ");
+  write_file(program_ / "FIXTURE.MSK", "#\r\n   11\r\n    1\r\n 2 3 1 10\r\nNeu\r\n#\r\n");
+  tes::rdmsk("fixture.msk", 11);
+  EXPECT_EQ(tes::rdmsk_status(), 0);
+  EXPECT_EQ(cells(2, 3, 10), "Neu       ");
+  EXPECT_EQ(trimmed(tes::msktxt(1)), "Neu");
+  EXPECT_EQ(g_mask_opens, 2);
+  sys::reset_file_calls();
 }
 
 TEST_F(Rdmsk, ShortParameterLineAndCountOfThirty) {

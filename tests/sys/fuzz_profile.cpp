@@ -1,6 +1,7 @@
 // Fuzz target: profile files and logical paths as they come from files.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     std::ofstream(home / "windows/f.ini", std::ios::binary | std::ios::trunc) << bytes;
   }
+  // Each input gets a modification time of its own: a profile file is read again only when
+  // its size or time changed, and two inputs of one size can come within one tick of the
+  // file system's clock.
+  static const auto start = std::filesystem::file_time_type::clock::now();
+  static std::int64_t input_no = 0;
+  std::filesystem::last_write_time(home / "windows/f.ini", start + std::chrono::microseconds(++input_no));
   sys::set_notice_handler([](std::string_view) {});
   (void)sys::profile_string("f.ini", "Graphic", "Res", "0", 79);
   (void)sys::profile_int("f.ini", "pfade", "helpRoot", 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "home_fixture.h"
+#include "sys/io.h"
 #include "sys/paths.h"
 
 namespace {
@@ -151,6 +152,115 @@ TEST_F(Paths, NulIsTheNullDeviceWhereverItStands) {
   }
   for (const char* name : {"NULL", "NU", "C:\\NUL\\x", "ANUL"}) {
     EXPECT_NE(sys::host_path(name).path, "/dev/null") << name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where each form of a logical path lands, with the working folder in a drive that is a
+// folder (D) and in one that is a link to a folder outside the drives (E).
+TEST_F(Paths, EachFormOfPathFindsItsDrive) {
+  make_file("drives/d/tessaro/p1w/bconf");
+  const fs::path outside = make_dir("aussen/w2");
+  make_file("aussen/w2/daten");
+  fs::create_directory_symlink(home_ / "aussen", home_ / "drives/e");
+  const struct {
+    const char* cwd;  // below the home folder
+    const char* logical;
+    const char* expected;  // below the home folder
+  } cases[] = {
+      // A drive given with a root: the working folder does not matter.
+      {"drives/d/tessaro", "C:\\TESSARO\\P1W\\BCONF", "drives/c/tessaro/p1w/bconf"},
+      {"aussen/w2", "D:\\tessaro\\P1W\\bconf", "drives/d/tessaro/p1w/bconf"},
+      // No drive: the current drive's root.
+      {"drives/d/tessaro", "\\TESSARO\\P1W\\BCONF", "drives/d/tessaro/p1w/bconf"},
+      {"aussen/w2", "\\W2\\DATEN", "drives/e/w2/daten"},
+      {"", "\\TESSARO\\P1W\\BCONF", "drives/c/tessaro/p1w/bconf"},
+      // Relative, with or without the current drive's letter: in the working folder.
+      {"drives/d/tessaro", "P1W\\BCONF", "drives/d/tessaro/p1w/bconf"},
+      {"drives/d/tessaro", "D:P1W\\BCONF", "drives/d/tessaro/p1w/bconf"},
+      {"aussen/w2", "DATEN", "drives/e/w2/daten"},
+      {"aussen/w2", "E:..\\W2\\DATEN", "drives/e/w2/daten"},
+      // Relative on another drive: from that drive's root.
+      {"drives/d/tessaro", "C:TESSARO\\P1W\\BCONF", "drives/c/tessaro/p1w/bconf"},
+  };
+  for (const auto& c : cases) {
+    fs::current_path(home_ / c.cwd);
+    const sys::HostPath hp = sys::host_path(c.logical);
+    ASSERT_TRUE(hp.ok()) << c.cwd << " " << c.logical;
+    // A path through the link keeps the link's name.
+    EXPECT_EQ(hp.path, (home_ / c.expected).string()) << c.cwd << " " << c.logical;
+  }
+  fs::current_path(outside);
+  EXPECT_EQ(sys::current_drive(), 'E');
+  EXPECT_EQ(sys::logical_cwd(), "E:\\w2\\");
+}
+
+// The drives are looked for on every translation: a drive made after the first one is found.
+TEST_F(Paths, DriveMadeWhileRunningIsFound) {
+  EXPECT_EQ(sys::host_path("G:\\DATEN").status, sys::PATH_NOT_READY);
+  EXPECT_EQ(sys::present_drives(), "C");
+  make_file("drives/G/Daten");
+  EXPECT_EQ(sys::host_path("G:\\DATEN").path, (home_ / "drives/G/Daten").string());
+  EXPECT_EQ(sys::present_drives(), "CG");
+  EXPECT_TRUE(sys::drive_ready('g'));
+  fs::current_path(home_ / "drives/G");
+  EXPECT_EQ(sys::current_drive(), 'G');
+  EXPECT_EQ(sys::host_path("daten").path, (home_ / "drives/G/Daten").string());
+  // And one that goes away is gone.
+  fs::current_path(home_);
+  fs::remove_all(home_ / "drives/G");
+  EXPECT_EQ(sys::host_path("G:\\DATEN").status, sys::PATH_NOT_READY);
+  EXPECT_EQ(sys::present_drives(), "C");
+}
+
+// Names are found whatever their case at every level, also when ".." comes back to a
+// folder already looked in, and a file made after a look-up is found by the next one.
+TEST_F(Paths, CaseInsensitiveHits) {
+  make_file("drives/c/Daten/W3/D2/Stap");
+  const MapCase cases[] = {
+      {"C:\\TESSARO\\W3\\D1\\PLANN", "drives/c/tessaro/w3/d1/plann"},
+      {"C:\\DATEN\\w3\\d2\\stap", "drives/c/Daten/W3/D2/Stap"},
+      {"C:\\daten\\W3\\D2\\..\\..\\w3\\d2\\STAP", "drives/c/Daten/W3/D2/Stap"},
+      {"C:\\TeSSaRo2\\NEU\\..\\..\\TESSARO2\\x", "drives/c/TESSARO2/x"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sys::host_path(c.logical).path, (home_ / c.expected).string()) << c.logical;
+  }
+  EXPECT_EQ(sys::host_path("C:\\TESSARO2\\NEU.TXT").path, (home_ / "drives/c/TESSARO2/NEU.TXT").string());
+  make_file("drives/c/TESSARO2/neu.txt");
+  EXPECT_EQ(sys::host_path("C:\\TESSARO2\\NEU.TXT").path, (home_ / "drives/c/TESSARO2/neu.txt").string());
+}
+
+// A translation looks at the one drive it needs, not at every letter: one stat for the
+// drive's folder and one per component, and with the working folder's drive to find, one
+// more per drive present (here C and D).
+TEST_F(Paths, TranslationLooksOnlyAtTheDrivesThere) {
+  make_file("drives/d/tessaro/w1/pos");
+  fs::current_path(home_ / "drives/d/tessaro/w1");
+  const struct {
+    const char* logical;
+    int stats;
+    int listings;
+  } cases[] = {
+      // The drive's folder, then "tessaro", "w3", "d1", "plann" (each found as named).
+      {"C:\\tessaro\\w3\\d1\\plann", 5, 0},
+      // Not found as named: each of the three components is looked for in its folder.
+      {"C:\\TESSARO\\P1W\\BCONF", 4, 3},
+      // The drive of the working folder: the drives folder is listed once and each drive
+      // present looked at, then the drive's folder and the one component.
+      {"POS", 2 + 1 + 1, 2},
+      {"pos", 2 + 1 + 1, 1},
+      {"\\TESSARO\\W1\\POS", 2 + 1 + 3, 4},
+  };
+  for (const auto& c : cases) {
+    sys::FaultScope count({});
+    const sys::HostPath hp = sys::host_path(c.logical);
+    EXPECT_TRUE(hp.ok()) << c.logical;
+    EXPECT_EQ(sys::calls_made(sys::Call::Stat), c.stats) << c.logical;
+    EXPECT_EQ(sys::calls_made(sys::Call::Opendir), c.listings) << c.logical;
   }
 }
 

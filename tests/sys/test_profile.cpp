@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "home_fixture.h"
 #include "rt/chars.h"
+#include "sys/io.h"
 #include "sys/profile.h"
 
 namespace {
@@ -119,6 +122,73 @@ TEST_F(Profile, LogicalPathNamesAFileOnADrive) {
             "vevo0111.hlp");
   EXPECT_EQ(sys::profile_string("C:\\TESSARO\\P1W\\HELPSARO.INI", "F.112", "name", "vevo0000.hlp", 80),
             "vevo0000.hlp");
+}
+
+// A file changed behind the process's back (by another process) is read again when its
+// size or its modification time differs; one changed in neither is taken from the cache.
+TEST_F(Profile, FileChangedByAnotherProcessIsReadAgain) {
+  const fs::path ini = home_ / "windows/tessaro.ini";
+  EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "Res", 0), 3);
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool new_time;
+    int res;
+  } cases[] = {
+      {"another size", "[Graphic]\r\nRes=42\r\n", false, 42},
+      {"another size again", "[Graphic]\r\nRes=5\r\n", false, 5},
+      {"the same size, another time", "[Graphic]\r\nRes=6\r\n", true, 6},
+  };
+  for (const auto& c : cases) {
+    const auto before = fs::last_write_time(ini);
+    {
+      std::ofstream out(ini, std::ios::binary | std::ios::trunc);  // in place: the same file
+      out << c.bytes;
+    }
+    if (c.new_time) fs::last_write_time(ini, before + std::chrono::seconds(7));
+    else fs::last_write_time(ini, before);
+    EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "Res", 0), c.res) << c.what;
+    EXPECT_EQ(sys::profile_string("tessaro.ini", "Graphic", "xpixels", "-", 80), "-") << c.what;
+  }
+}
+
+// The file is opened once for any number of reads, and once more after it changed.
+TEST_F(Profile, FileIsReadOnceWhileItStaysTheSame) {
+  sys::FaultScope count({});
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "Res", 0), 3);
+    EXPECT_EQ(sys::profile_string("tessaro.ini", "pfade", "helpRoot", "", 80), "C:\\TESSARO\\P1W");
+    EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "fehlt", -1), -1);
+  }
+  EXPECT_EQ(sys::calls_made(sys::Call::Open), 1);
+  make_file("windows/tessaro.ini", "[Graphic]\r\nRes=2\r\n");
+  EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "Res", 0), 2);
+  EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "Res", 0), 2);
+  EXPECT_EQ(sys::calls_made(sys::Call::Open), 2);
+}
+
+// A write goes through the cache: the values read after it are the written ones, with no
+// new reading of the file.
+TEST_F(Profile, WriteThenReadInTheSameProcess) {
+  EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "Res", 0), 3);
+  ASSERT_TRUE(sys::write_profile_string("tessaro.ini", "Graphic", "Res", "1"));
+  sys::FaultScope count({});
+  EXPECT_EQ(sys::profile_int("tessaro.ini", "graphic", "res", 0), 1);
+  EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "xpixels", 0), 960);
+  EXPECT_EQ(sys::calls_made(sys::Call::Open), 0);
+}
+
+// Two processes writing one file: each write starts from the file as it stands, so the
+// other's value is kept and the last write of a key wins.
+TEST_F(Profile, WriteStartsFromWhatAnotherProcessWrote) {
+  ASSERT_TRUE(sys::write_profile_string("tessaro.ini", "Graphic", "Res", "1"));
+  // The other process rewrites the file (as every write does: a new file renamed over it).
+  const fs::path other = make_file("windows/anderer.tmp", "[Graphic]\r\nRes=2\r\nxpixels=640\r\n");
+  fs::rename(other, home_ / "windows/tessaro.ini");
+  ASSERT_TRUE(sys::write_profile_string("tessaro.ini", "Graphic", "xpixels", "800"));
+  EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "Res", 0), 2);
+  EXPECT_EQ(sys::profile_int("tessaro.ini", "Graphic", "xpixels", 0), 800);
+  EXPECT_EQ(slurp(home_ / "windows/tessaro.ini"), "[Graphic]\r\nRes=2\r\nxpixels=800\r\n");
 }
 
 }  // namespace
