@@ -208,10 +208,10 @@ int FileReplacement::commit() {
       before.file && io::fstat(fd, written) == 0 &&
       file_holds(target_, before, static_cast<std::size_t>(written.st_size),
                  [&](char* buf, std::size_t n, std::size_t at, std::size_t& got) { return io::pread_full(fd, buf, n, at, got); });
-  if (unchanged) {
-    // The target already holds these bytes: it stays as it is, with its time.
+  // The target already holds these bytes: it stays as it is, with its time. A temporary
+  // file that cannot be removed is put in place instead, so that none is left behind.
+  if (unchanged && io::unlink(temp_) == 0) {
     io::close(fd);
-    io::unlink(temp_);
     return 0;
   }
   return finish_replace(fd, temp_, target_, before.mode, durability_);

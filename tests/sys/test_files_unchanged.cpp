@@ -135,4 +135,34 @@ TEST_F(FilesUnchanged, OnlyAFileOfItsOwnCountsAsUnchanged) {
   EXPECT_TRUE(fs::is_directory(folder / "sub"));
 }
 
+// A copy onto an equal copy writes nothing: only the source's time is given to it. A copy
+// whose permissions differ is made anew.
+TEST_F(FilesUnchanged, ACopyThatIsThereAlreadyOnlyTakesTheSourcesTime) {
+  const fs::path src = make_file("a/dat0001.001", "Satz");
+  const fs::path dst = make_file("b/arb1", "Satz");
+  const struct timespec source_time[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, src.c_str(), source_time, 0), 0);
+  for (const mode_t mode : {0644u, 0600u}) {
+    SCOPED_TRACE(mode);
+    ::chmod(src.c_str(), 0644);
+    ::chmod(dst.c_str(), mode);
+    struct stat before {};
+    ASSERT_EQ(::stat(dst.c_str(), &before), 0);
+    {
+      sys::FaultScope count({});
+      ASSERT_EQ(sys::copy_file(src.string(), dst.string()), 0);
+      EXPECT_EQ(sys::calls_made(Call::Rename), mode == 0644u ? 0 : 1);
+      EXPECT_EQ(sys::calls_made(Call::Fsync), mode == 0644u ? 0 : 2);
+      EXPECT_EQ(sys::calls_made(Call::Write), mode == 0644u ? 0 : 1);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(dst.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, 1000000000);
+    EXPECT_EQ(after.st_mode & 07777, 0644u);
+    EXPECT_EQ(after.st_ino == before.st_ino, mode == 0644u);
+    EXPECT_EQ(slurp(dst), "Satz");
+    EXPECT_EQ(names_in(home_ / "b"), std::vector<std::string>{"arb1"});
+  }
+}
+
 }  // namespace
