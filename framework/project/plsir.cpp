@@ -38,7 +38,8 @@ int Plsir(std::int32_t unit, ArbiRecord& r, std::int32_t slot) {
     folder = r.folder.sub(1, static_cast<std::size_t>(flen));
   }
   std::int32_t status = 0;
-  Open_replace(unit, status, "arbi", 2, 1, 2, 0, comfilgr.path_slot[3]);
+  // The hand-over record is written afresh for every program started.
+  Open_replace(unit, status, "arbi", 2, 1, 2, 0, comfilgr.path_slot[3], sys::Durability::Scratch);
   if (status != 0) return status;
 
   LineWriter w{unit};

@@ -1,6 +1,8 @@
 #include "framework/project/project_files.h"
 
 
+#include <algorithm>
+
 #include "rt/chars.h"
 #include "sys/files.h"
 #include "sys/io.h"
@@ -14,16 +16,20 @@ bool read_host_file(const std::string& host, std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-int write_table_record(const std::string& host, std::int32_t r, std::int32_t len, std::string_view text) {
-  std::vector<std::uint8_t> bytes;
-  if (r < 1 || !read_host_file(host, bytes)) return 2;
+void put_table_record(std::string& bytes, std::int32_t r, std::int32_t len, std::string_view text) {
   const std::size_t at = static_cast<std::size_t>(r - 1) * 52;
   const std::size_t n = static_cast<std::size_t>(std::clamp<std::int32_t>(len, 0, 50));
   if (bytes.size() < at + 52) bytes.resize(at + 52, ' ');
-  bytes[at] = static_cast<std::uint8_t>(n & 0xFF);
-  bytes[at + 1] = static_cast<std::uint8_t>((n >> 8) & 0xFF);
-  for (std::size_t i = 0; i < 50; ++i) bytes[at + 2 + i] = static_cast<std::uint8_t>(i < text.size() && i < n ? text[i] : ' ');
-  return sys::replace_file(host, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  bytes[at] = static_cast<char>(n & 0xFF);
+  bytes[at + 1] = static_cast<char>((n >> 8) & 0xFF);
+  for (std::size_t i = 0; i < 50; ++i) bytes[at + 2 + i] = i < text.size() && i < n ? text[i] : ' ';
+}
+
+int write_table_record(const std::string& host, std::int32_t r, std::int32_t len, std::string_view text) {
+  std::string bytes;
+  if (r < 1 || sys::read_file(host, bytes) != 0) return 2;
+  put_table_record(bytes, r, len, text);
+  return sys::replace_file(host, bytes);
 }
 
 int write_project_record(const std::string& host, std::string_view folder) {

@@ -17,6 +17,8 @@ bool read_host_file(const std::string& host, std::vector<std::uint8_t>& bytes);
 // r of a 52-byte direct file (host path) and replaces the file; a missing record grows it.
 // 0 or an error number.
 int write_table_record(const std::string& host, std::int32_t r, std::int32_t len, std::string_view text);
+// The same on the bytes of such a file held in memory (r from 1).
+void put_table_record(std::string& bytes, std::int32_t r, std::int32_t len, std::string_view text);
 // The same for record 6, the current project.
 int write_project_record(const std::string& host, std::string_view folder);
 // Reads the folder of record 6 (length clamped to 0..50); false when the file is too short.

@@ -43,7 +43,8 @@ std::string slot_path(std::string_view name, std::int32_t slot) {
 }
 
 void Open_replace(std::int32_t unit, std::int32_t& status, std::string_view name, std::int32_t code,
-                  std::int32_t form, std::int32_t access, std::int32_t reclen, std::int32_t slot) {
+                  std::int32_t form, std::int32_t access, std::int32_t reclen, std::int32_t slot,
+                  sys::Durability durability) {
   const std::int32_t len = static_cast<std::int32_t>(rt::len_trim(name));
   if (code == 2) {
     std::int32_t exists = 0;
@@ -58,7 +59,7 @@ void Open_replace(std::int32_t unit, std::int32_t& status, std::string_view name
   const sys::HostPath host = sys::host_path(logical);
   if (!host.ok() || logical.size() > 70) open_failed(logical, host.ok() ? ENAMETOOLONG : ENOENT);
 
-  auto rep = std::make_unique<sys::FileReplacement>(host.path);
+  auto rep = std::make_unique<sys::FileReplacement>(host.path, durability);
   if (rep->error() != 0) open_failed(logical, rep->error());
   rt::OpenSpec how;
   how.host_path = rep->temp_path();

@@ -30,7 +30,9 @@ std::vector<std::uint8_t> empty_record() {
 
 int Stapwr(std::int32_t unit, const rt::Chars<16>& name, const rt::Chars<5>& code, std::int32_t number) {
   std::int32_t status = 0;
-  Open_replace(unit, status, "STAP", 3, 2, 1, static_cast<std::int32_t>(kStapRecord), comfilgr.path_slot[3]);
+  // The batch list is built afresh by every compute action.
+  Open_replace(unit, status, "STAP", 3, 2, 1, static_cast<std::int32_t>(kStapRecord), comfilgr.path_slot[3],
+               sys::Durability::Scratch);
   if (status != 0) return status;
   const std::vector<std::uint8_t> empty = empty_record();
   int st = 0;

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -80,10 +82,11 @@ const mode_t g_umask = [] {
 mode_t new_file_mode() { return static_cast<mode_t>(0666 & ~g_umask); }
 
 // Flushes, gives the permissions and renames the temporary file over the target, then
-// flushes the folder. A failure before the rename leaves the target as it was and
-// removes the temporary file; a failing flush of the folder after it is reported too
-// (the target then holds the new contents, but they may not be on the disk yet).
-int finish_replace(int fd, const std::string& temp, const std::string& target, mode_t mode) {
+// flushes the folder (user data only). A failure before the rename leaves the target as
+// it was and removes the temporary file; a failing flush of the folder after it is
+// reported too (the target then holds the new contents, but they may not be on the disk
+// yet).
+int finish_replace(int fd, const std::string& temp, const std::string& target, mode_t mode, Durability durability) {
   int rc = 0;
   if (io::fchmod(fd, mode) != 0) rc = errno;
   if (rc == 0 && io::fsync(fd) != 0) rc = errno;
@@ -93,13 +96,54 @@ int finish_replace(int fd, const std::string& temp, const std::string& target, m
     io::unlink(temp);
     return rc;
   }
-  return sync_folder(folder_of(target));
+  return durability == Durability::UserData ? sync_folder(folder_of(target)) : 0;
 }
 
-mode_t target_mode(const std::string& target) {
+// The target as it is before a replacement: whether it is a file of its own, its size
+// and its permissions (those of a new file when there is none).
+struct Existing {
+  bool file = false;
+  off_t size = 0;
+  mode_t mode = 0;
+};
+
+Existing existing(const std::string& target) {
+  Existing e;
   struct stat st {};
-  if (io::stat(target, st) == 0) return st.st_mode & 07777;
-  return new_file_mode();
+  if (io::stat(target, st) == 0) {
+    e.file = S_ISREG(st.st_mode);
+    e.size = st.st_size;
+    e.mode = st.st_mode & 07777;
+  } else {
+    e.mode = new_file_mode();
+  }
+  return e;
+}
+
+// True when the file `target` holds exactly the bytes that `next(buf, n, got)` gives,
+// read in pieces; a failure to read either side counts as a difference (the file is
+// then replaced as usual).
+template <typename Next>
+bool file_holds(const std::string& target, const Existing& e, std::size_t size, Next next) {
+  if (!e.file || e.size != static_cast<off_t>(size)) return false;
+  const int fd = io::open(target, O_RDONLY);
+  if (fd < 0) return false;
+  bool same = true;
+  char have[16384];
+  char want[sizeof have];
+  for (std::size_t at = 0; same && at < size;) {
+    const std::size_t n = std::min(sizeof have, size - at);
+    std::size_t got = 0;
+    std::size_t wanted = 0;
+    same = io::read_full(fd, have, n, got) == 0 && got == n && next(want, n, at, wanted) == 0 && wanted == n &&
+           std::memcmp(have, want, n) == 0;
+    at += n;
+  }
+  // The whole file was read: a file that grew meanwhile is not the same.
+  std::size_t extra = 0;
+  if (same && (io::read_full(fd, have, 1, extra) != 0 || extra != 0)) same = false;
+  io::close(fd);  // only read, so a failing close loses nothing
+  return same;
 }
 
 }  // namespace
@@ -114,7 +158,14 @@ bool folder_exists(const std::string& host) {
   return !host.empty() && io::stat(host, st) == 0 && S_ISDIR(st.st_mode);
 }
 
-int replace_file(const std::string& host, std::string_view bytes) {
+int replace_file(const std::string& host, std::string_view bytes, Durability durability) {
+  const Existing before = existing(host);
+  const bool unchanged = file_holds(host, before, bytes.size(), [&](char* buf, std::size_t n, std::size_t at, std::size_t& got) {
+    std::memcpy(buf, bytes.data() + at, n);
+    got = n;
+    return 0;
+  });
+  if (unchanged) return 0;
   std::string temp;
   const int fd = make_temp(host, temp);
   if (fd < 0) return errno;
@@ -123,10 +174,11 @@ int replace_file(const std::string& host, std::string_view bytes) {
     io::unlink(temp);
     return rc;
   }
-  return finish_replace(fd, temp, host, target_mode(host));
+  return finish_replace(fd, temp, host, before.mode, durability);
 }
 
-FileReplacement::FileReplacement(std::string target) : target_(std::move(target)) {
+FileReplacement::FileReplacement(std::string target, Durability durability)
+    : target_(std::move(target)), durability_(durability) {
   const int fd = make_temp(target_, temp_);
   if (fd < 0) {
     error_ = errno;
@@ -150,7 +202,19 @@ int FileReplacement::commit() {
     io::unlink(temp_);
     return rc;
   }
-  return finish_replace(fd, temp_, target_, target_mode(target_));
+  const Existing before = existing(target_);
+  struct stat written {};
+  const bool unchanged =
+      before.file && io::fstat(fd, written) == 0 &&
+      file_holds(target_, before, static_cast<std::size_t>(written.st_size),
+                 [&](char* buf, std::size_t n, std::size_t at, std::size_t& got) { return io::pread_full(fd, buf, n, at, got); });
+  // The target already holds these bytes: it stays as it is, with its time. A temporary
+  // file that cannot be removed is put in place instead, so that none is left behind.
+  if (unchanged && io::unlink(temp_) == 0) {
+    io::close(fd);
+    return 0;
+  }
+  return finish_replace(fd, temp_, target_, before.mode, durability_);
 }
 
 int copy_file(const std::string& from, const std::string& to) {
@@ -161,6 +225,22 @@ int copy_file(const std::string& from, const std::string& to) {
     const int rc = S_ISDIR(st.st_mode) ? EISDIR : errno;
     io::close(in);
     return rc;
+  }
+  const Existing before = existing(to);
+  const bool same = before.mode == (st.st_mode & 07777) && file_holds(to, before, static_cast<std::size_t>(st.st_size),
+                               [&](char* buf, std::size_t n, std::size_t at, std::size_t& got) {
+                                 return io::pread_full(in, buf, n, at, got);
+                               });
+  if (same) {
+    // The copy is there already (bytes and permissions): at most its time is set to the
+    // source's.
+    io::close(in);
+    struct stat now {};
+    if (io::stat(to, now) == 0 && now.st_mtim.tv_sec == st.st_mtim.tv_sec && now.st_mtim.tv_nsec == st.st_mtim.tv_nsec) {
+      return 0;
+    }
+    const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    return io::utimensat(to, times) == 0 ? 0 : errno;
   }
   std::string temp;
   const int out = make_temp(to, temp);
@@ -188,7 +268,7 @@ int copy_file(const std::string& from, const std::string& to) {
     io::unlink(temp);
     return rc;
   }
-  return finish_replace(out, temp, to, st.st_mode & 07777);
+  return finish_replace(out, temp, to, st.st_mode & 07777, Durability::UserData);
 }
 
 bool modification_time(const std::string& host, rt::DateTime& out) {

@@ -3,7 +3,9 @@
 // Every file the system rewrites is replaced atomically: the new contents go to a
 // temporary file in the same folder, are flushed to the disk, and the temporary file is
 // renamed over the old one, so a crash leaves either the old or the new file, never a
-// half-written one. Results are 0 for success or the system's error number.
+// half-written one. A replacement whose new bytes equal the file's bytes changes nothing:
+// no temporary file is kept, nothing is renamed or flushed, and the file keeps its
+// modification time. Results are 0 for success or the system's error number.
 #pragma once
 
 #include <string>
@@ -17,15 +19,30 @@ namespace sys {
 bool file_exists(const std::string& host);
 bool folder_exists(const std::string& host);
 
+// How far a replacement that changes the file is made durable; the caller says which.
+enum class Durability {
+  // User data (position and data files, PLANN, link files, listings, lock records,
+  // profile and configuration files, and whatever a caller does not name below): the
+  // new contents are flushed, renamed over the file, and the folder is flushed, so that
+  // the new file survives a crash of the machine.
+  UserData,
+  // Hand-over and scratch files that each run builds afresh: the hand-over record arbi,
+  // the batch list STAP and the control file stapcom in the program folder. The folder
+  // is not flushed: after a crash of the machine the file holds its old or its new
+  // contents, never a mix, and the next run writes it again.
+  Scratch,
+};
+
 // Replaces (or creates) `host` with `bytes`. An existing file keeps its permissions.
-int replace_file(const std::string& host, std::string_view bytes);
+int replace_file(const std::string& host, std::string_view bytes, Durability durability = Durability::UserData);
 
 // A replacement written by other means (for example through a unit of the run-time):
 // write the new contents to temp_path(), then commit(). Without commit the temporary
-// file is removed and the target stays as it was.
+// file is removed and the target stays as it was. A commit compares the temporary file
+// with the target first: equal bytes leave the target untouched.
 class FileReplacement {
  public:
-  explicit FileReplacement(std::string target);
+  explicit FileReplacement(std::string target, Durability durability = Durability::UserData);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -38,12 +55,14 @@ class FileReplacement {
  private:
   std::string target_;
   std::string temp_;
+  Durability durability_;
   int error_ = 0;
   bool done_ = false;
 };
 
 // Copies `from` to `to`, replacing `to` atomically; the copy keeps the source's
-// modification time and permissions, as a copy on the original system did.
+// modification time and permissions, as a copy on the original system did. A copy that
+// is there already only gets the source's time.
 int copy_file(const std::string& from, const std::string& to);
 
 // The modification time in local time; false when the file does not exist.

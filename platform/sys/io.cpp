@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace sys {
 
@@ -194,6 +195,35 @@ const bool g_env_faults = [] {
     std::exit(2);
   }
   set_faults(rules);
+  return true;
+}();
+
+// TES_CALLS=FILE: the calls of each kind that the process made are counted from its start
+// and appended to FILE as one line when it ends normally ("NAME open=N close=N ...").
+// The report itself is written past the seam, so it neither counts nor can be faulted.
+void report_calls() {
+  const char* path = std::getenv("TES_CALLS");
+  if (path == nullptr || *path == '\0') return;
+  std::string line = program_invocation_short_name;
+  for (std::size_t k = 0; k < kCallNames.size(); ++k) {
+    line += ' ';
+    line += kCallNames[k];
+    line += '=';
+    line += std::to_string(calls_made(static_cast<Call>(k)));
+  }
+  line += '\n';
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  const ssize_t put = ::write(fd, line.data(), line.size());  // one append: lines of several processes do not mix
+  (void)put;
+  ::close(fd);
+}
+
+[[maybe_unused]] const bool g_env_calls = [] {
+  const char* path = std::getenv("TES_CALLS");
+  if (path == nullptr || *path == '\0') return false;
+  if (!g_env_faults) set_faults({});
+  std::atexit(report_calls);
   return true;
 }();
 

@@ -35,15 +35,18 @@ std::vector<std::string> others(const fs::path& folder, const std::string& keep)
 
 using Operation = std::function<int(const std::string& target)>;
 
-int by_replace_file(const std::string& target) { return sys::replace_file(target, kNew); }
+int replace_with(const std::string& target, const std::string& next) { return sys::replace_file(target, next); }
 
-int by_replacement(const std::string& target) {
+int commit_with(const std::string& target, const std::string& next) {
   sys::FileReplacement r(target);
   if (r.error() != 0) return r.error();
   // The new contents come by other means (a unit of the run-time in the system).
-  std::ofstream(r.temp_path(), std::ios::binary) << kNew;
+  std::ofstream(r.temp_path(), std::ios::binary) << next;
   return r.commit();
 }
+
+int by_replace_file(const std::string& target) { return replace_with(target, kNew); }
+int by_replacement(const std::string& target) { return commit_with(target, kNew); }
 
 struct Step {
   const char* operation;
@@ -100,36 +103,42 @@ TEST_F(FileFaults, EveryStepOfAReplacementFailsCleanly) {
 
 // Beyond the steps above: whichever call of whichever kind fails, the target holds the
 // old or the new contents, no temporary file is left, and a failure that leaves the old
-// contents is reported.
+// contents is reported. The same for new contents of the old size, which are compared
+// byte by byte first, and for the old contents again, which leave the file alone.
 TEST_F(FileFaults, AnyFailingCallLeavesTheOldOrTheNewFile) {
   const fs::path folder = make_dir("proj");
   const std::string target = (folder / "steuern").string();
   make_file("proj/.steuern.tes-abcdef", "eine alte Leiche");  // something for the sweep to look at
-  for (const Operation& op : {Operation(by_replace_file), Operation(by_replacement)}) {
-    make_file("proj/steuern", kOld);
-    std::array<int, static_cast<std::size_t>(Call::Count)> made{};
-    {
-      sys::FaultScope count({});
-      ASSERT_EQ(op(target), 0);
-      for (std::size_t k = 0; k < made.size(); ++k) made[k] = sys::calls_made(static_cast<Call>(k));
-    }
-    EXPECT_GT(made[static_cast<std::size_t>(Call::Rename)], 0);
-    for (std::size_t k = 0; k < made.size(); ++k) {
-      for (int n = 1; n <= made[k]; ++n) {
-        const Call call = static_cast<Call>(k);
-        SCOPED_TRACE(std::string(sys::call_name(call)) + ":" + std::to_string(n));
-        make_file("proj/steuern", kOld);
-        int rc = 0;
-        {
-          sys::FaultScope faults({{call, n, EIO, false}});
-          rc = op(target);
+  std::string same_size = kOld;
+  same_size.back() = '!';
+  for (const std::string& next : {kNew, same_size, kOld}) {
+    for (const auto& op : {replace_with, commit_with}) {
+      SCOPED_TRACE(next);
+      make_file("proj/steuern", kOld);
+      std::array<int, static_cast<std::size_t>(Call::Count)> made{};
+      {
+        sys::FaultScope count({});
+        ASSERT_EQ(op(target, next), 0);
+        for (std::size_t k = 0; k < made.size(); ++k) made[k] = sys::calls_made(static_cast<Call>(k));
+      }
+      EXPECT_EQ(made[static_cast<std::size_t>(Call::Rename)], next == kOld ? 0 : 1);
+      for (std::size_t k = 0; k < made.size(); ++k) {
+        for (int n = 1; n <= made[k]; ++n) {
+          const Call call = static_cast<Call>(k);
+          SCOPED_TRACE(std::string(sys::call_name(call)) + ":" + std::to_string(n));
+          make_file("proj/steuern", kOld);
+          int rc = 0;
+          {
+            sys::FaultScope faults({{call, n, EIO, false}});
+            rc = op(target, next);
+          }
+          const std::string now = slurp(target);
+          EXPECT_TRUE(now == kOld || now == next) << now;
+          if (now != next) {
+            EXPECT_EQ(rc, EIO);
+          }
+          EXPECT_EQ(others(folder, "steuern"), std::vector<std::string>{".steuern.tes-abcdef"});
         }
-        const std::string now = slurp(target);
-        EXPECT_TRUE(now == kOld || now == kNew) << now;
-        if (now == kOld) {
-          EXPECT_EQ(rc, EIO);
-        }
-        EXPECT_EQ(others(folder, "steuern"), std::vector<std::string>{".steuern.tes-abcdef"});
       }
     }
   }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "call_counts.h"
 #include "setup_run.h"
 #include "sys/profile.h"
 
@@ -56,11 +57,19 @@ TEST_F(TesSetup, SecondRunChangesNothingAndKeepsUserData) {
   { std::ofstream(home_ / "drives/c/TESSARO/W1/D1/steuern", std::ios::binary) << "3\r\n"; }
   { std::ofstream(home_ / "windows/tessaro.ini", std::ios::binary) << "[Graphic]\r\nRes=0\r\n"; }
   const auto before = snapshot(home_);
-  const RunResult again = run("--demo --home '" + home_.string() + "'");
+  const std::string calls = (root_ / "calls").string();
+  const RunResult again = run("--demo --home '" + home_.string() + "'", "TES_CALLS='" + calls + "'");
   ASSERT_EQ(again.status, 0) << again.out;
   EXPECT_EQ(again.out.find("created"), std::string::npos) << again.out;
   EXPECT_EQ(again.out.find("updated"), std::string::npos) << again.out;
   EXPECT_EQ(snapshot(home_), before);
+  // Nothing is written anew, not even in a scratch folder: no temporary file is put in
+  // place and nothing is flushed.
+  const std::map<std::string, int> made = e2etest::calls_of(calls, "tes-setup");
+  ASSERT_FALSE(made.empty()) << slurp(calls);
+  EXPECT_EQ(made.at("rename"), 0) << slurp(calls);
+  EXPECT_EQ(made.at("fsync"), 0) << slurp(calls);
+  EXPECT_EQ(made.at("mkstemp"), 0) << slurp(calls);
   EXPECT_EQ(slurp(home_ / "drives/c/TESSARO/W1/$.NAM"), "Mein Projekt\r\n");
 }
 

@@ -147,17 +147,25 @@ namespace {
 
 constexpr int kUnit = 97;
 
-// Writes one direct-access file through a temporary file; false with a message.
+// Where a direct-access file is written: through a temporary file that replaces it when
+// complete, or (a new file in a scratch folder of its own, read back at once) in place.
+enum class Output { Replace, InPlace };
+
+// Writes one direct-access file; false with a message.
 template <typename WriteRecords>
-bool write_direct(const std::string& path, std::size_t record_length, WriteRecords write_records, std::string& error) {
-  sys::FileReplacement replacement(path);
-  if (replacement.error() != 0) {
-    error = sys::error_text(path, replacement.error());
-    return false;
+bool write_direct(const std::string& path, std::size_t record_length, WriteRecords write_records, Output how,
+                  std::string& error) {
+  std::optional<sys::FileReplacement> replacement;
+  if (how == Output::Replace) {
+    replacement.emplace(path);
+    if (replacement->error() != 0) {
+      error = sys::error_text(path, replacement->error());
+      return false;
+    }
   }
   rt::OpenSpec spec;
-  spec.host_path = replacement.temp_path();
-  spec.status = rt::OpenStatus::Unknown;
+  spec.host_path = replacement ? replacement->temp_path() : path;
+  spec.status = replacement ? rt::OpenStatus::Unknown : rt::OpenStatus::New;
   spec.form = rt::Form::Formatted;
   spec.access = rt::Access::Direct;
   spec.record_length = record_length;
@@ -169,17 +177,15 @@ bool write_direct(const std::string& path, std::size_t record_length, WriteRecor
     error = path + ": " + s.message;
     return false;  // the replacement removes its temporary file
   }
-  if (const int rc = replacement.commit(); rc != 0) {
+  if (const int rc = replacement ? replacement->commit() : 0; rc != 0) {
     error = sys::error_text(path, rc);
     return false;
   }
   return true;
 }
 
-}  // namespace
-
-bool write_help_files(const std::vector<HelpRecord>& records, const std::string& num_path,
-                      const std::string& hlp_path, std::string& error) {
+bool write_files(const std::vector<HelpRecord>& records, const std::string& num_path, const std::string& hlp_path,
+                 Output how, std::string& error) {
   const bool hlp_ok = write_direct(
       hlp_path, kHlpRecord,
       [&]() -> rt::Status {
@@ -193,7 +199,7 @@ bool write_help_files(const std::vector<HelpRecord>& records, const std::string&
           }
         return {};
       },
-      error);
+      how, error);
   if (!hlp_ok) return false;
   return write_direct(
       num_path, kNumRecord,
@@ -211,7 +217,14 @@ bool write_help_files(const std::vector<HelpRecord>& records, const std::string&
         }
         return {};
       },
-      error);
+      how, error);
+}
+
+}  // namespace
+
+bool write_help_files(const std::vector<HelpRecord>& records, const std::string& num_path,
+                      const std::string& hlp_path, std::string& error) {
+  return write_files(records, num_path, hlp_path, Output::Replace, error);
 }
 
 namespace {
@@ -220,7 +233,9 @@ bool read_file(const std::string& path, std::string& bytes) { return sys::read_f
 
 }  // namespace
 
-bool build_help_files(const std::string& source_path, const std::string& out_dir, std::string& error) {
+namespace {
+
+bool build(const std::string& source_path, const std::string& out_dir, Output how, std::string& error) {
   std::string source;
   if (!read_file(source_path, source)) {
     error = source_path + ": cannot be read";
@@ -229,12 +244,19 @@ bool build_help_files(const std::string& source_path, const std::string& out_dir
   std::vector<HelpRecord> records;
   if (!compile(source, source_path, records, error)) return false;
   const std::string base = std::filesystem::path(source_path).stem().string();
-  return write_help_files(records, out_dir + "/" + base + ".num", out_dir + "/" + base + ".hlp", error);
+  return write_files(records, out_dir + "/" + base + ".num", out_dir + "/" + base + ".hlp", how, error);
+}
+
+}  // namespace
+
+bool build_help_files(const std::string& source_path, const std::string& out_dir, std::string& error) {
+  return build(source_path, out_dir, Output::Replace, error);
 }
 
 bool help_file_bytes(const std::string& source_path, const std::string& scratch_dir, std::string& num_bytes,
                      std::string& hlp_bytes, std::string& error) {
-  if (!build_help_files(source_path, scratch_dir, error)) return false;
+  // The scratch folder is the caller's and emptied again here: the files are new in it.
+  if (!build(source_path, scratch_dir, Output::InPlace, error)) return false;
   const std::string base = scratch_dir + "/" + std::filesystem::path(source_path).stem().string();
   const bool ok = read_file(base + ".num", num_bytes) && read_file(base + ".hlp", hlp_bytes);
   sys::io::unlink(base + ".num");

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -91,6 +92,15 @@ class Scratch {
   fs::path home_, root_;
 };
 
+// True when every one of the seeded files `logicals` exists: the scratch work that makes
+// them is left out, since the installation's copies stay as they are.
+bool all_seeded(Installer& in, std::initializer_list<std::string> logicals) {
+  for (const std::string& l : logicals) {
+    if (!sys::file_exists(in.on_drive(l).string())) return false;
+  }
+  return true;
+}
+
 std::string trim(const std::string& s) {
   const std::size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return {};
@@ -174,31 +184,22 @@ bool blank_record(const std::string& file, std::int32_t record, std::size_t reco
 // The path table RECHNEN: folder 1 and 4 the program folder, 2 the demo project, 6 the
 // shared program folder, 8 the catalogue folder of the groundwater programs.
 void path_table(Installer& in) {
-  Scratch scratch(in);
-  if (!scratch.ok()) return;
-  const std::string host = scratch.host("RECHNEN").string();
-  if (const int made = sys::replace_file(host, ""); made != 0) {
-    in.fail("cannot write " + sys::error_text(host, made));
-    return;
-  }
+  const fs::path target = in.on_drive(std::string(kProgramFolder) + "RECHNEN");
   const std::string p1w = "\\TESSARO\\P1W\\";
   const std::array<std::string, 10> paths = {p1w, tes::project_folder_name('C', kDemoProjects[0]), "", p1w, "",
                                              p1w, "", p1w, "", ""};
-  int rc = 0;
-  for (std::int32_t r = 1; r <= 4 && rc == 0; ++r) rc = tes::write_table_record(host, r, 0, "");
-  for (std::size_t k = 0; k < paths.size() && rc == 0; ++k) {
-    rc = tes::write_table_record(host, static_cast<std::int32_t>(k + 5), static_cast<std::int32_t>(paths[k].size()),
-                                 paths[k]);
+  std::string table;
+  for (std::int32_t r = 1; r <= 4; ++r) tes::put_table_record(table, r, 0, "");
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    tes::put_table_record(table, static_cast<std::int32_t>(k + 5), static_cast<std::int32_t>(paths[k].size()),
+                          paths[k]);
   }
-  if (rc != 0) {
-    in.fail("cannot write the path table " + sys::error_text(host, rc));
-    return;
-  }
-  scratch.take("RECHNEN", std::string(kProgramFolder) + "RECHNEN", Policy::Seed);
+  in.file(target, table, Policy::Seed);
 }
 
 // The project pointer nampr.txt names the demo project.
 void project_pointer(Installer& in) {
+  if (all_seeded(in, {std::string(kProgramFolder) + "nampr.txt"})) return;
   Scratch scratch(in);
   if (!scratch.ok()) return;
   const int rc = tes::write_project_pointer(scratch.host("nampr.txt").string(),
@@ -247,6 +248,7 @@ void program_registers(Installer& in) {
 // The batch file in its start state: no run pending, no position, the listing words of a
 // fresh start.
 void batch_file(Installer& in) {
+  if (all_seeded(in, {std::string(kProgramFolder) + "stapcom"})) return;
   Scratch scratch(in);
   if (!scratch.ok()) return;
   tes::StapcomValues start;
@@ -288,6 +290,7 @@ void demo_project_files(Installer& in) {
     in.folder(in.on_drive(folder));
     in.file(in.on_drive(folder + "PLANN"),
             std::string(static_cast<std::size_t>(kPlanPages) * 20 * tes::kPlanRecord, ' '), Policy::Seed);
+    if (all_seeded(in, {folder + "steuern", folder + "LPOSN"})) continue;
 
     Scratch scratch(in);
     if (!scratch.ok()) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "column_record.h"
+#include "call_counts.h"
 #include "demo_installation.h"
 #include "p1_fixture.h"
 #include "rt/codepage.h"
@@ -250,6 +251,32 @@ TEST_F(Zlt1_1Run, F11OnAPageSavesTemporarily) {
   const std::string plan = read_file(project() / "PLANN");
   ASSERT_GE(plan.size(), 5u * 400u);
   EXPECT_EQ(plan.substr(4 * 400 + 85, 10), "    2    1");
+}
+
+// Started and ended at once a second time, the input program writes its control files
+// stapcom and LPOSN with the bytes they hold since the first time (which entered the
+// program in them): neither is replaced (same inode and time), and nothing is flushed or
+// renamed.
+TEST_F(Zlt1_1Run, StartedAndEndedAtOnceRewritesNothing) {
+  ASSERT_EQ(run("key Esc\n", ""), 0) << out();
+  const auto before = e2etest::tree_state(home_);
+  const std::string calls = (root_ / "calls").string();
+  ASSERT_EQ(start(script_variable("key Esc\n") + " TES_CALLS=" + quoted(calls), quoted(program_.string())), 0) << out();
+  const auto after = e2etest::tree_state(home_);
+  for (const char* f : {"drives/c/TESSARO/P1W/stapcom", "drives/c/TESSARO/W1/D1/LPOSN"}) {
+    SCOPED_TRACE(f);
+    ASSERT_EQ(before.count(f), 1u);
+    ASSERT_EQ(after.count(f), 1u);
+    EXPECT_TRUE(after.at(f) == before.at(f));
+  }
+  // Only the version register's record is written in place on every start, with the
+  // bytes it holds.
+  EXPECT_EQ(e2etest::changed_entries(before, after), std::vector<std::string>{"drives/c/TESSARO/P1W/versv"});
+  EXPECT_TRUE(std::get<0>(after.at("drives/c/TESSARO/P1W/versv")) == std::get<0>(before.at("drives/c/TESSARO/P1W/versv")));
+  const std::map<std::string, int> made = e2etest::calls_of(calls, "ZLT1_1");
+  ASSERT_FALSE(made.empty()) << read_file(calls);
+  EXPECT_EQ(made.at("fsync"), 0) << read_file(calls);
+  EXPECT_EQ(made.at("rename"), 0) << read_file(calls);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "column_record.h"
+#include "call_counts.h"
 #include "demo_installation.h"
 #include "example_columns.h"
 #include "link_entries.h"
@@ -527,6 +528,38 @@ TEST_F(Zlt1_2Run, AnInputThatCannotBeStoredBackIsNotComputed) {
   EXPECT_EQ(spawned(), "STAPEL");
   EXPECT_FALSE(locked());
   EXPECT_EQ(plan_state(), '0');
+}
+
+// A second run on the computed position computes the same results: every file of the
+// installation keeps its bytes, and the files it replaces (the plan file, the hand-over
+// record) also their time and inode. The only file flushed and renamed into place is the
+// position's lock record for the run, removed at its end. (The work copy arb1 and the
+// listing are written in place through units, and the position file takes the work
+// copy's time when it is copied back, so their times change.)
+TEST_F(Zlt1_2Run, ARerunOnAComputedPositionRewritesNothing) {
+  ASSERT_EQ(run(), 0) << read_file(root_ / "shots" / "boxes.log");
+  ASSERT_EQ(plan_state(), '1');
+  const auto before = e2etest::tree_state(home_);
+  const std::string calls = (root_ / "calls").string();
+  fs::remove(root_ / "spawn.log");
+  ASSERT_EQ(start(" TES_CALLS=" + quoted(calls), quoted(program_.string())), 0)
+      << read_file(root_ / "shots" / "boxes.log");
+  EXPECT_EQ(spawned(), "Lexor32");
+  EXPECT_EQ(lock_events(), (std::vector<std::string>{"LockPosition", "UnLockPosition", "LockPosition", "UnLockPosition"}));
+  const auto after = e2etest::tree_state(home_);
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [name, state] : after) {
+    ASSERT_EQ(before.count(name), 1u) << name;
+    EXPECT_TRUE(std::get<0>(state) == std::get<0>(before.at(name))) << name << " changed its bytes";
+  }
+  for (const char* replaced : {"drives/c/TESSARO/W1/D1/PLANN", "drives/c/TESSARO/P1W/arbi"}) {
+    EXPECT_TRUE(after.at(replaced) == before.at(replaced)) << replaced << " was written anew";
+  }
+  const std::map<std::string, int> made = e2etest::calls_of(calls, "ZLT1_2");
+  ASSERT_FALSE(made.empty()) << read_file(calls);
+  EXPECT_EQ(made.at("fsync"), 1) << read_file(calls);  // the lock record
+  EXPECT_EQ(made.at("rename"), 1) << read_file(calls);
+  EXPECT_GT(made.at("write"), 0);  // the run wrote its files (and found them equal)
 }
 
 }  // namespace
