@@ -58,7 +58,12 @@ std::atomic<bool> g_base_set{false};
 
 // Fault mode.
 std::mutex g_fault_mutex;
-std::vector<FaultRule> g_rules;
+// The rules outlive every static object: a file replacement that a static object removes
+// at the program's end still calls through the seam after this file's objects are gone.
+std::vector<FaultRule>& fault_rules() {
+  static auto* rules = new std::vector<FaultRule>();
+  return *rules;
+}
 bool g_fault_mode = false;
 std::array<int, static_cast<std::size_t>(Call::Count)> g_counts{};
 int g_fired = 0;
@@ -70,7 +75,7 @@ const FileCalls& calls() { return *g_calls.load(std::memory_order_relaxed); }
 int take_fault(Call c) {
   const std::lock_guard<std::mutex> lock(g_fault_mutex);
   const int n = ++g_counts[static_cast<std::size_t>(c)];
-  for (const FaultRule& r : g_rules) {
+  for (const FaultRule& r : fault_rules()) {
     if (r.call == c && (n == r.nth || (r.and_later && n > r.nth))) {
       ++g_fired;
       return r.error;
@@ -266,7 +271,7 @@ bool set_faults(const std::vector<FaultRule>& rules) {
     if (r.call == Call::Count || r.nth < 1 || r.error == 0) return false;
   }
   const std::lock_guard<std::mutex> lock(g_fault_mutex);
-  g_rules = rules;
+  fault_rules() = rules;
   g_counts.fill(0);
   g_fired = 0;
   g_fault_mode = true;
@@ -276,7 +281,7 @@ bool set_faults(const std::vector<FaultRule>& rules) {
 
 void clear_faults() {
   const std::lock_guard<std::mutex> lock(g_fault_mutex);
-  g_rules.clear();
+  fault_rules().clear();
   g_fault_mode = false;
   choose_table();
 }
