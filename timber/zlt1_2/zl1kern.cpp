@@ -206,6 +206,23 @@ struct Design {
   // Growth step; false when a side would pass the bound.
   bool grow();
   void put_back(bool trial_mapping);
+
+  // Net section, material values and the given sides in metres.
+  std::int32_t material();
+  // The given section, or the first trial of the search.
+  std::int32_t choose();
+  // The checks of the section; while searching, the next trials until one is sufficient.
+  std::int32_t search(float& StabAxial1, float& StabBending1, float& StabAxial2, float& StabBending2);
+  // A trial rejected at once (not computed) or failing the acceptance: the next trial.
+  std::int32_t next_after_failure(bool computed);
+  // A sufficient trial: true when it is kept, false when a smaller trial is set up.
+  bool kept_after_success();
+  // Deflections with the gross moments of inertia.
+  std::int32_t deflections();
+  bool deflection(float moment, std::int32_t support, std::int32_t shape, float pos, float I, float& out,
+                  const char* name);
+
+  float given_h = 0;  // the given height in metres; the record keeps the entered value
 };
 
 bool Design::axes() {
@@ -453,6 +470,187 @@ bool Design::grow() {
   return true;
 }
 
+// Preparation: the search values, the load sums with the taken-over loads, the positions.
+std::int32_t prepare(Arb1Zlt1& rec, ColumnResult& res, LinkValues& links, KernelReport& report) {
+  res.SearchStart = kStart;
+  res.SearchStep = kStep;
+  if (rec.UseHZ != 1) rec.LoadSumHZ.fill(0.0f);
+  if (add_links(rec, links, report) != KERN_OK) return report.status;
+  if (const char* bad = invalid_position(rec)) {
+    report.field = bad;
+    return report.status = KERN_RECORD;
+  }
+  return KERN_OK;
+}
+
+std::int32_t Design::material() {
+  const float b_m = f(d(rec.SectionB) * d(0.01f));
+  const float h_m = f(d(rec.SectionH) * d(0.01f));
+  const float d_m = f(d(rec.SectionD) * d(0.01f));
+  Zl1net(rec.NetSection, rec.NetByPercent, rec.SectionKind, rec.NetArea, rec.NetInertiaY, rec.NetInertiaZ, h_m, b_m,
+         d_m, kPi);
+  const std::int32_t mat = Zl1mat(rec.GradeNumber, rec.SectionKind, G, Gp, E, further, r.AllowStress,
+                                  rec.FactorFlag, rec.GlobalFactor, rec.NetSection, rec.RenumberedFlag);
+  if (mat != MAT_OK) {
+    rep.material = mat;
+    return rep.status = KERN_MATERIAL;
+  }
+  rec.SectionB = b_m;
+  rec.SectionD = d_m;
+  given_h = h_m;
+  return KERN_OK;
+}
+
+std::int32_t Design::choose() {
+  const float h = given_h;
+  const bool rect = rec.SectionKind == 1;
+  searching = rect ? (Ird(rec.SectionB) == 0 || Ird(h) == 0) : Ird(rec.SectionD) == 0;
+  if (!searching) {
+    r.ResultB = rec.SectionB;
+    r.ResultH = h;
+    r.ResultD = rec.SectionD;
+    return KERN_OK;
+  }
+  r.SectionSearched = 1;
+  if (rect && (Ird(rec.SectionB) != 0 || Ird(h) != 0)) {
+    r.OneSideGiven = 1;
+    missing_h = Ird(h) == 0;
+    r.ResultB = missing_h ? rec.SectionB : sub(kStart, kStep);
+    r.ResultH = missing_h ? sub(kStart, kStep) : h;
+  } else {
+    r.ResultB = r.ResultH = kStart;
+    r.ResultD = sub(kStart, kStep);
+  }
+  // A tension that the grade cannot take at all: no section would ever do.
+  const LoadSums& s1 = rec.LoadSumH;
+  const LoadSums& s2 = rec.LoadSumHZ;
+  if ((s1[0] > 0.0f && !(z(2) > 0.0f)) || (rec.UseHZ == 1 && s2[0] > 0.0f && !(z(10) > 0.0f))) {
+    trace(TrialOutcome::Bound);
+    return rep.status = KERN_BOUND;
+  }
+  grow();
+  return KERN_OK;
+}
+
+std::int32_t Design::search(float& StabAxial1, float& StabBending1, float& StabAxial2, float& StabBending2) {
+  for (long step = 0;; ++step) {
+    if (step >= kMaxSteps) {
+      trace(TrialOutcome::Bound);
+      return rep.status = KERN_BOUND;
+    }
+    const bool computed = axes();
+    float value = 0;
+    int fail = 0;
+    if (computed) {
+      bending();
+      float sa2 = 0, sb2 = 0;
+      stability(1, StabAxial1, StabBending1);
+      if (rec.UseHZ == 1) stability(2, sa2, sb2);
+      StabAxial2 = sa2;
+      StabBending2 = sb2;
+      if (!searching) break;
+      fail = failing(value);
+      trace(fail ? TrialOutcome::Failed : TrialOutcome::Passed, fail, value, r.AreaA);
+    }
+    if (!computed || fail) {
+      if (next_after_failure(computed) != KERN_OK) return rep.status;
+      continue;
+    }
+    if (kept_after_success()) break;
+  }
+  return KERN_OK;
+}
+
+std::int32_t Design::next_after_failure(bool computed) {
+  // A section rejected at once by the quick checks always grows (also a slender trial
+  // of the adjustment: it grows from the trial, it is not undone). Only a section that
+  // fails the acceptance goes by the adjustment state: grow, widen the trial, or take
+  // back the section saved before the trial.
+  if (!computed || r.AdjustState < 2) {
+    if (!grow()) {
+      trace(TrialOutcome::Bound);
+      return rep.status = KERN_BOUND;
+    }
+  } else if (r.AdjustState == 4) {
+    T3 = add(T3, kStep);
+    if (T3 > kSideBound) {
+      trace(TrialOutcome::Bound);
+      return rep.status = KERN_BOUND;
+    }
+    put_back(true);
+  } else {
+    T2 = saved2;
+    T3 = saved3;
+    r.AdjustState = 3;
+    put_back(true);
+  }
+  return KERN_OK;
+}
+
+bool Design::kept_after_success() {
+  if (r.AdjustState == 0 || r.AdjustState > 2) return true;
+  T2 = component == 4 ? r.ResultH : r.ResultB;
+  T3 = component == 4 ? r.ResultB : r.ResultH;
+  const float t2 = add(T2, kStep), t3 = sub(T3, kStep);
+  const float trial_area = f(d(t2) * t3 * 10000.0);
+  if (t2 > kSideBound || !(t3 > 0.005f)) {
+    trace(TrialOutcome::TrialBound, 0, 0, trial_area);
+    return true;
+  }
+  const float trial_ratio = f(d(t2) / t3);
+  if (!(trial_area < r.AreaA)) {
+    trace(TrialOutcome::TrialLarger, 0, 0, trial_area, trial_ratio);
+    return true;
+  }
+  saved2 = T2;
+  saved3 = T3;
+  T2 = t2;
+  T3 = t3;
+  if (d(T2) / T3 <= r.SideRatio) {
+    r.AdjustState = 2;
+  } else {
+    r.AdjustState = 4;
+    T2 = saved2;
+    T3 = saved3;
+  }
+  trace(r.AdjustState == 4 ? TrialOutcome::TrialRatio : TrialOutcome::TrialAdopted, 0, 0, trial_area, trial_ratio);
+  put_back(true);
+  return false;
+}
+
+bool Design::deflection(float moment, std::int32_t support, std::int32_t shape, float pos, float I, float& out,
+                        const char* name) {
+  if (Ird(moment) == 0) return true;
+  const float l = rec.ColumnLength;
+  float k = 0;
+  if (Zl1k(support, shape, pos, l, k) != COEF_OK) {
+    rep.field = name;
+    return false;
+  }
+  out = zl1_deflection(moment, k, E, I, l);
+  return true;
+}
+
+std::int32_t Design::deflections() {
+  bool good = true;
+  if (rec.DeflectionH == 1) {
+    good = deflection(rec.LoadSumH[3], rec.SupportCaseY, rec.LoadShapeY1, rec.LoadPosY1, r.InertiaY, r.Deflection1Y,
+                      "LoadPosY1") &&
+           deflection(rec.LoadSumH[4], rec.SupportCaseZ, rec.LoadShapeZ1, rec.LoadPosZ1, r.InertiaZ, r.Deflection1Z,
+                      "LoadPosZ1");
+    r.Deflection1 = f(std::sqrt(d(r.Deflection1Y) * r.Deflection1Y + d(r.Deflection1Z) * r.Deflection1Z));
+  }
+  if (good && rec.UseHZ == 1 && rec.DeflectionHZ == 1) {
+    good = deflection(rec.LoadSumHZ[3], rec.SupportCaseY, rec.LoadShapeY2, rec.LoadPosY2, r.InertiaY, r.Deflection2Y,
+                      "LoadPosY2") &&
+           deflection(rec.LoadSumHZ[4], rec.SupportCaseZ, rec.LoadShapeZ2, rec.LoadPosZ2, r.InertiaZ, r.Deflection2Z,
+                      "LoadPosZ2");
+    r.Deflection2 = f(std::sqrt(d(r.Deflection2Y) * r.Deflection2Y + d(r.Deflection2Z) * r.Deflection2Z));
+  }
+  if (!good) return rep.status = KERN_RECORD;
+  return KERN_OK;
+}
+
 }  // namespace
 
 std::int32_t Zl1kern(Arb1Zlt1& rec, ColumnResult& res, LinkValues& links, float& StabAxial1, float& StabBending1,
@@ -467,166 +665,13 @@ std::int32_t Zl1kern(Arb1Zlt1& rec, ColumnResult& res, LinkValues& links, float&
     report.field = bad;
     return report.status = KERN_RECORD;
   }
-
-  // Preparation.
-  res.SearchStart = kStart;
-  res.SearchStep = kStep;
-  if (rec.UseHZ != 1) rec.LoadSumHZ.fill(0.0f);
-  if (add_links(rec, links, report) != KERN_OK) return report.status;
-  if (const char* bad = invalid_position(rec)) {
-    report.field = bad;
-    return report.status = KERN_RECORD;
-  }
+  if (prepare(rec, res, links, report) != KERN_OK) return report.status;
 
   Design w(rec, res, report);
-  const float b_m = f(d(rec.SectionB) * d(0.01f));
-  const float h_m = f(d(rec.SectionH) * d(0.01f));
-  const float d_m = f(d(rec.SectionD) * d(0.01f));
-  Zl1net(rec.NetSection, rec.NetByPercent, rec.SectionKind, rec.NetArea, rec.NetInertiaY, rec.NetInertiaZ, h_m, b_m,
-         d_m, kPi);
-  const std::int32_t mat = Zl1mat(rec.GradeNumber, rec.SectionKind, w.G, w.Gp, w.E, w.further, res.AllowStress,
-                                  rec.FactorFlag, rec.GlobalFactor, rec.NetSection, rec.RenumberedFlag);
-  if (mat != MAT_OK) {
-    report.material = mat;
-    return report.status = KERN_MATERIAL;
-  }
-  rec.SectionB = b_m;
-  rec.SectionD = d_m;
-  const float h = h_m;
-
-  // Choice of the section.
-  const bool rect = rec.SectionKind == 1;
-  w.searching = rect ? (Ird(rec.SectionB) == 0 || Ird(h) == 0) : Ird(rec.SectionD) == 0;
-  if (!w.searching) {
-    res.ResultB = rec.SectionB;
-    res.ResultH = h;
-    res.ResultD = rec.SectionD;
-  } else {
-    res.SectionSearched = 1;
-    if (rect && (Ird(rec.SectionB) != 0 || Ird(h) != 0)) {
-      res.OneSideGiven = 1;
-      w.missing_h = Ird(h) == 0;
-      res.ResultB = w.missing_h ? rec.SectionB : sub(kStart, kStep);
-      res.ResultH = w.missing_h ? sub(kStart, kStep) : h;
-    } else {
-      res.ResultB = res.ResultH = kStart;
-      res.ResultD = sub(kStart, kStep);
-    }
-    // A tension that the grade cannot take at all: no section would ever do.
-    const LoadSums& s1 = rec.LoadSumH;
-    const LoadSums& s2 = rec.LoadSumHZ;
-    if ((s1[0] > 0.0f && !(w.z(2) > 0.0f)) || (rec.UseHZ == 1 && s2[0] > 0.0f && !(w.z(10) > 0.0f))) {
-      w.trace(TrialOutcome::Bound);
-      return report.status = KERN_BOUND;
-    }
-    w.grow();
-  }
-
-  for (long step = 0;; ++step) {
-    if (step >= kMaxSteps) {
-      w.trace(TrialOutcome::Bound);
-      return report.status = KERN_BOUND;
-    }
-    const bool computed = w.axes();
-    float value = 0;
-    int fail = 0;
-    if (computed) {
-      w.bending();
-      float sa2 = 0, sb2 = 0;
-      w.stability(1, StabAxial1, StabBending1);
-      if (rec.UseHZ == 1) w.stability(2, sa2, sb2);
-      StabAxial2 = sa2;
-      StabBending2 = sb2;
-      if (!w.searching) break;
-      fail = w.failing(value);
-      w.trace(fail ? TrialOutcome::Failed : TrialOutcome::Passed, fail, value, res.AreaA);
-    }
-    if (!computed || fail) {
-      // A section rejected at once by the quick checks always grows (also a slender trial
-      // of the adjustment: it grows from the trial, it is not undone). Only a section that
-      // fails the acceptance goes by the adjustment state: grow, widen the trial, or take
-      // back the section saved before the trial.
-      if (!computed || res.AdjustState < 2) {
-        if (!w.grow()) {
-          w.trace(TrialOutcome::Bound);
-          return report.status = KERN_BOUND;
-        }
-      } else if (res.AdjustState == 4) {
-        w.T3 = add(w.T3, kStep);
-        if (w.T3 > kSideBound) {
-          w.trace(TrialOutcome::Bound);
-          return report.status = KERN_BOUND;
-        }
-        w.put_back(true);
-      } else {
-        w.T2 = w.saved2;
-        w.T3 = w.saved3;
-        res.AdjustState = 3;
-        w.put_back(true);
-      }
-      continue;
-    }
-    // A sufficient section.
-    if (res.AdjustState == 0 || res.AdjustState > 2) break;
-    w.T2 = w.component == 4 ? res.ResultH : res.ResultB;
-    w.T3 = w.component == 4 ? res.ResultB : res.ResultH;
-    const float t2 = add(w.T2, kStep), t3 = sub(w.T3, kStep);
-    const float trial_area = f(d(t2) * t3 * 10000.0);
-    if (t2 > kSideBound || !(t3 > 0.005f)) {
-      w.trace(TrialOutcome::TrialBound, 0, 0, trial_area);
-      break;
-    }
-    const float trial_ratio = f(d(t2) / t3);
-    if (!(trial_area < res.AreaA)) {
-      w.trace(TrialOutcome::TrialLarger, 0, 0, trial_area, trial_ratio);
-      break;
-    }
-    w.saved2 = w.T2;
-    w.saved3 = w.T3;
-    w.T2 = t2;
-    w.T3 = t3;
-    if (d(w.T2) / w.T3 <= res.SideRatio) {
-      res.AdjustState = 2;
-    } else {
-      res.AdjustState = 4;
-      w.T2 = w.saved2;
-      w.T3 = w.saved3;
-    }
-    w.trace(res.AdjustState == 4 ? TrialOutcome::TrialRatio : TrialOutcome::TrialAdopted, 0, 0, trial_area,
-            trial_ratio);
-    w.put_back(true);
-  }
-
-  // Deflections with the gross moments of inertia.
-  const float l = rec.ColumnLength;
-  const auto deflection = [&](float moment, std::int32_t support, std::int32_t shape, float pos, float I, float& out,
-                              const char* name) {
-    if (Ird(moment) == 0) return true;
-    float k = 0;
-    if (Zl1k(support, shape, pos, l, k) != COEF_OK) {
-      report.field = name;
-      return false;
-    }
-    out = zl1_deflection(moment, k, w.E, I, l);
-    return true;
-  };
-  bool good = true;
-  if (rec.DeflectionH == 1) {
-    good = deflection(rec.LoadSumH[3], rec.SupportCaseY, rec.LoadShapeY1, rec.LoadPosY1, res.InertiaY,
-                      res.Deflection1Y, "LoadPosY1") &&
-           deflection(rec.LoadSumH[4], rec.SupportCaseZ, rec.LoadShapeZ1, rec.LoadPosZ1, res.InertiaZ,
-                      res.Deflection1Z, "LoadPosZ1");
-    res.Deflection1 = f(std::sqrt(d(res.Deflection1Y) * res.Deflection1Y + d(res.Deflection1Z) * res.Deflection1Z));
-  }
-  if (good && rec.UseHZ == 1 && rec.DeflectionHZ == 1) {
-    good = deflection(rec.LoadSumHZ[3], rec.SupportCaseY, rec.LoadShapeY2, rec.LoadPosY2, res.InertiaY,
-                      res.Deflection2Y, "LoadPosY2") &&
-           deflection(rec.LoadSumHZ[4], rec.SupportCaseZ, rec.LoadShapeZ2, rec.LoadPosZ2, res.InertiaZ,
-                      res.Deflection2Z, "LoadPosZ2");
-    res.Deflection2 = f(std::sqrt(d(res.Deflection2Y) * res.Deflection2Y + d(res.Deflection2Z) * res.Deflection2Z));
-  }
-  if (!good) return report.status = KERN_RECORD;
-  return KERN_OK;
+  if (w.material() != KERN_OK) return report.status;
+  if (w.choose() != KERN_OK) return report.status;
+  if (w.search(StabAxial1, StabBending1, StabAxial2, StabBending2) != KERN_OK) return report.status;
+  return w.deflections();
 }
 
 }  // namespace tes
