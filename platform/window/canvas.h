@@ -183,7 +183,8 @@ class Canvas {
   // With `unseen` on, the canvas keeps the text-cell shadow exactly as before (texts,
   // solid fills, clears, recolouring, the cells images carry) but leaves its pixels as
   // they are: lines, points, fills, texts and images change no pixel, and no glyph is
-  // rendered (no font file is opened). Curves and turned text (cairo) are still drawn.
+  // rendered (so no font file is opened, unless a definition without a cell width needs
+  // the face's own width). Curves and turned text (cairo) are still drawn.
   // What get_pixel, get_image, snapshot and write_png give is then meaningless; it is
   // for runs whose pixels nothing shows (qw::skip_unseen_drawing).
   void set_pixels_unseen(bool unseen);
