@@ -22,7 +22,8 @@ void set_screen_hooks(ScreenHooks hooks);
 // Connects the project services to the screen system in one place: the hooks above, the
 // drawing of the batch progress window, the support library's message boxes and the
 // frame's project-change command (menu command 119 and F12). The window set-up calls it
-// once the window, menu and fonts are there.
+// once the window, menu and fonts are there. It is the one wiring routine of the screen
+// seams: nothing registers itself by a static initialiser.
 void connect_screen_services();
 
 void Screen_end();

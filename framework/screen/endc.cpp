@@ -1,7 +1,9 @@
 // End-of-mask confirmation on the status line's right arrow button.
 #include <cstdint>
+#include <string>
 #include <utility>
 
+#include "framework/screen/fields.h"
 #include "framework/screen/screen.h"
 #include "incl/maske.h"
 
@@ -42,7 +44,12 @@ void Endc(std::int32_t& mode, std::int32_t& code) {
   Lmkns1(25, 78, kRightArrow.substr(2), 1, 1, 0);
   rt::Chars<1> entry;
   code = 4;
-  if (editor()) editor()(76, 25, entry.ref(), 1, code);
+  if (editor()) {
+    editor()(76, 25, entry.ref(), 1, code);
+  } else {
+    const std::string current(entry.view());
+    Alfein(76, 25, 1, current, current, code, 0, entry.ref());
+  }
   if (code == 1) maske.mask_state = 1;
   Lmknoa(25, 76, kRightArrow, 5);
   Lmkns1(25, 78, kRightArrow.substr(2), 1, 0, 0);

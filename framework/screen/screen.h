@@ -156,8 +156,9 @@ void Lmtein(std::int32_t column, std::int32_t row, std::int32_t length, std::str
             std::int32_t hot_pos, std::int32_t& key_code, std::int32_t mode, std::int32_t value,
             std::int32_t& hit);
 void Endc(std::int32_t& mode, std::int32_t& code);
-// The one-character text-field editor Endc offers on the status line. It is the field
-// editor's; until it is registered, Endc's entry gives code 4.
+// The one-character text-field editor Endc offers on the status line: the text editor
+// (Alfein), unless a test puts another in its place (an empty one brings the text editor
+// back).
 using AlfeinFn = std::function<void(std::int32_t column, std::int32_t row, rt::CharsRef text,
                                     std::int32_t length, std::int32_t& code)>;
 void set_endc_editor(AlfeinFn fn);

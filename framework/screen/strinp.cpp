@@ -65,16 +65,6 @@ void frame_slot(std::int32_t length, std::int32_t slot) {
   if (field_visible(mskcom.field_row)) Lmeumr(mskcom.field_row, mskcom.field_col, length, slot, 2);
 }
 
-// The status line's end-of-mask button edits its one-character field with the text
-// editor; every program that edits fields links this file.
-[[maybe_unused]] const bool g_endc_wired = [] {
-  set_endc_editor([](std::int32_t column, std::int32_t row, rt::CharsRef text, std::int32_t length, std::int32_t& code) {
-    const std::string current(text.view());
-    Alfein(column, row, length, current, current, code, 0, text);
-  });
-  return true;
-}();
-
 }  // namespace
 
 void Strinp(std::int32_t cursor_col, std::int32_t field_col, rt::CharsRef work, std::string_view initial_in,

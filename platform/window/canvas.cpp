@@ -105,7 +105,7 @@ void Canvas::current_point(int& x, int& y) const {
 // ---- primitives ----------------------------------------------------------------------
 
 void Canvas::plot(int x, int y) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (unseen_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
           static_cast<std::size_t>(x)] = colour_;
 }
@@ -154,7 +154,7 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, width_ - 1);
   y2 = std::min(y2, height_ - 1);
-  if (x1 > x2 || y1 > y2) return;
+  if (unseen_ || x1 > x2 || y1 > y2) return;
   for (int y = y1; y <= y2; ++y) {
     Pixel* row = &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
     if (solid_fill_) {
@@ -193,7 +193,7 @@ void Canvas::set_pixel(int x, int y) {
 
 void Canvas::set_pixel_rgb(int x, int y, Pixel colour) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (unseen_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
           static_cast<std::size_t>(x)] = colour & 0x00FFFFFFu;
   touch();
@@ -223,7 +223,7 @@ void Canvas::get_pixels(std::span<const int> x, std::span<const int> y,
 void Canvas::set_pixels(std::span<const int> x, std::span<const int> y,
                         std::span<const Pixel> colours) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const std::size_t n = std::min({x.size(), y.size(), colours.size()});
+  const std::size_t n = unseen_ ? 0 : std::min({x.size(), y.size(), colours.size()});
   for (std::size_t i = 0; i < n; ++i) {
     if (x[i] < 0 || y[i] < 0 || x[i] >= width_ || y[i] >= height_) continue;
     pixels_[static_cast<std::size_t>(y[i]) * static_cast<std::size_t>(width_) +
@@ -238,7 +238,7 @@ void Canvas::recolor(int x, int y, int w, int h, Pixel from, Pixel to) {
   to &= 0x00FFFFFFu;
   const int x1 = std::max(x, 0), y1 = std::max(y, 0);
   const int x2 = std::min(x + w - 1, width_ - 1), y2 = std::min(y + h - 1, height_ - 1);
-  for (int py = y1; py <= y2; ++py) {
+  for (int py = y1; !unseen_ && py <= y2; ++py) {
     Pixel* row = &pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width_)];
     for (int px = x1; px <= x2; ++px) {
       if (row[px] == from) row[px] = to;
@@ -263,7 +263,7 @@ void Canvas::recolor(int x, int y, int w, int h, Pixel from, Pixel to) {
 
 void Canvas::clear(Pixel colour) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::fill(pixels_.begin(), pixels_.end(), colour & 0x00FFFFFFu);
+  if (!unseen_) std::fill(pixels_.begin(), pixels_.end(), colour & 0x00FFFFFFu);
   shadow_.clear(palette_index(colour));
   touch();
 }
@@ -306,7 +306,7 @@ void Canvas::draw_text(std::u32string_view text, std::string_view shadow_bytes) 
   const BoxPlotter plotter{[this](int x, int y) { plot(x, y); }};
   for (std::size_t i = 0; i < text.size(); ++i, x0 += cw) {
     const char32_t c = text[i];
-    if (!draw_box_char(c, x0, y0, cw, ch, plotter)) {
+    if (!unseen_ && !draw_box_char(c, x0, y0, cw, ch, plotter)) {
       // The glyph is cut to its cell, so that no character reaches into its neighbours.
       const Glyph& g = f.glyph(c);
       const int gx0 = std::max(0, -g.left), gx1 = std::min(g.width, cw - g.left);
@@ -318,7 +318,7 @@ void Canvas::draw_text(std::u32string_view text, std::string_view shadow_bytes) 
         }
       }
     }
-    if (f.spec().underline) {
+    if (f.spec().underline && !unseen_) {
       const int uy = y0 + std::min(f.baseline() + 1, ch - 1);
       for (int x = x0; x < x0 + cw; ++x) plot(x, uy);
     }
@@ -374,6 +374,18 @@ int Canvas::text_extent(std::string_view bytes) const {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!font_) return 0;
   return static_cast<int>(up_to_zero(bytes).size()) * font_->cell_width();
+}
+
+// ---- drawing no one sees -------------------------------------------------------------
+
+void Canvas::set_pixels_unseen(bool unseen) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  unseen_ = unseen;
+}
+
+bool Canvas::pixels_unseen() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return unseen_;
 }
 
 // ---- shadow --------------------------------------------------------------------------

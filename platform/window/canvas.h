@@ -179,6 +179,17 @@ class Canvas {
   std::string row_text_utf8(int row) const;   // row 1..25, 80 characters
   std::string shadow_dump_utf8() const;       // 25 lines
 
+  // --- drawing no one sees ---------------------------------------------------------
+  // With `unseen` on, the canvas keeps the text-cell shadow exactly as before (texts,
+  // solid fills, clears, recolouring, the cells images carry) but leaves its pixels as
+  // they are: lines, points, fills, texts and images change no pixel, and no glyph is
+  // rendered (so no font file is opened, unless a definition without a cell width needs
+  // the face's own width). Curves and turned text (cairo) are still drawn.
+  // What get_pixel, get_image, snapshot and write_png give is then meaningless; it is
+  // for runs whose pixels nothing shows (qw::skip_unseen_drawing).
+  void set_pixels_unseen(bool unseen);
+  bool pixels_unseen() const;
+
   // --- output and presentation -----------------------------------------------------
   // Writes the buffer as a PNG file (width x height, 24-bit); false on failure.
   bool write_png(const std::string& path) const;
@@ -211,6 +222,7 @@ class Canvas {
   int style_pos_ = 0;
   std::uint8_t fill_[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   bool solid_fill_ = true;
+  bool unseen_ = false;
   int cur_x_ = 0, cur_y_ = 0;
   std::shared_ptr<const Font> font_;
   TextShadow shadow_;

@@ -1,4 +1,5 @@
-// Fonts: definition parsing, the face table, fontconfig look-up and FreeType glyphs.
+// Fonts: definition parsing, the face table, the font record, fontconfig look-up and
+// FreeType glyphs.
 #include "window/font.h"
 
 #include <fontconfig/fontconfig.h>
@@ -14,6 +15,9 @@
 
 #include "rt/codepage.h"
 #include "rt/fpenv.h"
+#include "sys/files.h"
+#include "sys/io.h"
+#include "sys/paths.h"
 
 namespace qw {
 
@@ -68,6 +72,52 @@ bool read_number(std::string_view s, std::size_t& i, int& out) {
   return true;
 }
 
+// The styles of a face, as the font record names them (index: bold * 2 + italic).
+constexpr const char* kStyleNames[4] = {"regular", "italic", "bold", "bold italic"};
+
+// One line of the font record.
+struct RecordedFace {
+  std::string family;
+  bool bold = false, italic = false;
+  int index = 0;
+  std::string file;
+};
+
+// The lines of a record that read; the others are passed over.
+std::vector<RecordedFace> parse_record(std::string_view text) {
+  std::vector<RecordedFace> out;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    std::string_view field[4];
+    std::size_t n = 0;
+    for (; n < 3; ++n) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) break;
+      field[n] = line.substr(0, tab);
+      line.remove_prefix(tab + 1);
+    }
+    if (n != 3 || line.empty()) continue;
+    field[3] = line;
+    RecordedFace f;
+    int style = -1;
+    for (int k = 0; k < 4; ++k) {
+      if (field[1] == kStyleNames[k]) style = k;
+    }
+    std::size_t i = 0;
+    if (field[0].empty() || style < 0 || !read_number(field[2], i, f.index) || i != field[2].size()) continue;
+    f.family = std::string(field[0]);
+    f.bold = (style & 2) != 0;
+    f.italic = (style & 1) != 0;
+    f.file = std::string(field[3]);
+    out.push_back(std::move(f));
+  }
+  return out;
+}
+
 // Process-wide FreeType and fontconfig state. FreeType's library object is not
 // thread-safe, so every FreeType call is made under `mutex`.
 struct FontSystem {
@@ -76,6 +126,21 @@ struct FontSystem {
   bool ft_failed = false;
   FcConfig* config = nullptr;
   std::map<std::string, std::shared_ptr<const Font>> fonts;
+  // The font record, read at the first open.
+  bool record_read = false;
+  std::string record_path;  // set by use_font_record; empty: font_record_path()
+  std::vector<RecordedFace> record;
+  FontStats stats;
+
+  const std::vector<RecordedFace>& faces() {
+    if (!record_read) {
+      record_read = true;
+      std::string text;
+      const std::string path = record_path.empty() ? font_record_path().string() : record_path;
+      record = sys::read_file(path, text) == 0 ? parse_record(text) : std::vector<RecordedFace>{};
+    }
+    return record;
+  }
 
   FT_Library ft() {
     if (!library && !ft_failed) {
@@ -130,6 +195,7 @@ bool fc_file(FcPattern* m, Match& out) {
 
 // Best font file for a family with the given style, and the family it really is.
 bool fc_match(FontSystem& fs, const std::string& family, bool bold, bool italic, Match& out) {
+  ++fs.stats.fontconfig_queries;
   FcConfig* cfg = fs.fc();
   if (!cfg) return false;
   rt::FpGuard guard;
@@ -149,6 +215,7 @@ bool fc_match(FontSystem& fs, const std::string& family, bool bold, bool italic,
 
 // A font file that has the character `c`, for glyphs the main face lacks.
 bool fc_match_char(FontSystem& fs, char32_t c, Match& out) {
+  ++fs.stats.fontconfig_queries;
   FcConfig* cfg = fs.fc();
   if (!cfg) return false;
   rt::FpGuard guard;
@@ -164,6 +231,19 @@ bool fc_match_char(FontSystem& fs, char32_t c, Match& out) {
                   FcCharSetHasChar(have, static_cast<FcChar32>(c)) && fc_file(m, out);
   FcPatternDestroy(m);
   return ok;
+}
+
+// The file of a face in the table: the recorded one when it is there, else fontconfig's.
+bool face_file(FontSystem& fs, const std::string& family, bool bold, bool italic, Match& out) {
+  for (const RecordedFace& r : fs.faces()) {
+    if (r.bold != bold || r.italic != italic || !iequal(r.family, family)) continue;
+    if (!sys::file_exists(r.file)) break;
+    out.file = r.file;
+    out.index = r.index;
+    out.family = r.family;
+    return true;
+  }
+  return fc_match(fs, family, bold, italic, out);
 }
 
 }  // namespace
@@ -246,8 +326,13 @@ unsigned char oem_byte(char32_t c) {
 // ------------------------------------------------------------------------------------
 
 struct Font::Impl {
+  std::string file;  // the font file chosen, then the one opened
+  int index = 0;
+  std::string family;  // the family the file was chosen for
+  bool tried = false;  // the file was opened (or found unreadable)
   FT_Face face = nullptr;
   double ppem_x = 0, ppem_y = 0;
+  int cell_w = 0;
   int baseline = 0;  // pixels from the cell top to the baseline
   std::unordered_map<char32_t, Glyph> glyphs;
   std::map<std::string, FT_Face> fallback_faces;  // by file
@@ -257,6 +342,42 @@ struct Font::Impl {
   void set_size(FT_Face f) const {
     FT_Set_Char_Size(f, static_cast<FT_F26Dot6>(std::lround(ppem_x * 64.0)),
                      static_cast<FT_F26Dot6>(std::lround(ppem_y * 64.0)), 72, 72);
+  }
+
+  // Opens `file` as the face and takes the cell from it; false (and no face) when
+  // FreeType cannot read it or it gives no usable cell.
+  bool open_face(FontSystem& fs, const FontSpec& spec, const std::string& path, int face_index) {
+    FT_Library lib = fs.ft();
+    if (!lib) return false;
+    rt::FpGuard guard;
+    ++fs.stats.files_opened;
+    FT_Face f = nullptr;
+    if (FT_New_Face(lib, path.c_str(), face_index, &f) != 0) return false;
+    const double upem = f->units_per_EM;
+    const double extent = static_cast<double>(f->ascender - f->descender);
+    double advance_units = static_cast<double>(f->max_advance_width);
+    if (FT_IS_SCALABLE(f) && upem > 0) {
+      const FT_UInt m_index = FT_Get_Char_Index(f, 'M');
+      if (m_index != 0 && FT_Load_Glyph(f, m_index, FT_LOAD_NO_SCALE) == 0)
+        advance_units = static_cast<double>(f->glyph->advance.x);
+    }
+    if (!FT_IS_SCALABLE(f) || upem <= 0 || extent <= 0 || advance_units <= 0) {
+      FT_Done_Face(f);
+      return false;
+    }
+    // The character cell is the face's ascender-to-descender extent, scaled to the
+    // requested height; the width is scaled on its own so that the advance is the
+    // requested cell width.
+    face = f;
+    file = path;
+    index = face_index;
+    ppem_y = spec.height * upem / extent;
+    cell_w = spec.width > 0 ? spec.width
+                            : std::max(1, static_cast<int>(std::lround(advance_units * ppem_y / upem)));
+    ppem_x = cell_w * upem / advance_units;
+    set_size(f);
+    baseline = static_cast<int>(std::lround(f->ascender * ppem_y / upem));
+    return true;
   }
 };
 
@@ -268,6 +389,39 @@ Font::~Font() {
   rt::FpGuard guard;
   for (auto& [file, f] : impl_->fallback_faces) FT_Done_Face(f);
   if (impl_->face) FT_Done_Face(impl_->face);
+}
+
+Font::Impl& Font::loaded() const {
+  Impl& im = *impl_;
+  if (im.tried) return im;
+  im.tried = true;
+  FontSystem& fs = system_state();
+  if (im.open_face(fs, spec_, im.file, im.index)) return im;
+  // The chosen file does not read: fontconfig's file for the family, when it is another.
+  Match m;
+  if (fc_match(fs, im.family, spec_.bold, spec_.italic, m) && (m.file != im.file || m.index != im.index) &&
+      im.open_face(fs, spec_, m.file, m.index))
+    return im;
+  // No face: no glyphs, the cell as given.
+  im.cell_w = spec_.width > 0 ? spec_.width : std::max(1, spec_.height / 2);
+  im.baseline = spec_.height * 4 / 5;
+  return im;
+}
+
+int Font::cell_width() const {
+  if (spec_.width > 0) return spec_.width;
+  std::lock_guard<std::recursive_mutex> lock(system_state().mutex);
+  return loaded().cell_w;
+}
+
+int Font::baseline() const {
+  std::lock_guard<std::recursive_mutex> lock(system_state().mutex);
+  return loaded().baseline;
+}
+
+std::string Font::file() const {
+  std::lock_guard<std::recursive_mutex> lock(system_state().mutex);
+  return impl_->file;
 }
 
 std::shared_ptr<const Font> Font::open(const FontSpec& spec, std::string* warning) {
@@ -287,7 +441,7 @@ std::shared_ptr<const Font> Font::open(const FontSpec& spec, std::string* warnin
       match = Match{};
     }
   }
-  if (match.file.empty() && !fc_match(fs, family, spec.bold, spec.italic, match)) return nullptr;
+  if (match.file.empty() && !face_file(fs, family, spec.bold, spec.italic, match)) return nullptr;
 
   const std::string key = match.file + "|" + std::to_string(match.index) + "|" +
                           std::to_string(spec.height) + "|" + std::to_string(spec.width) + "|" +
@@ -295,42 +449,11 @@ std::shared_ptr<const Font> Font::open(const FontSpec& spec, std::string* warnin
                           (spec.underline ? "u" : "");
   if (auto it = fs.fonts.find(key); it != fs.fonts.end()) return it->second;
 
-  FT_Library lib = fs.ft();
-  if (!lib) return nullptr;
   std::shared_ptr<Font> font(new Font());
   font->spec_ = spec;
-  font->file_ = match.file;
-  Impl& im = *font->impl_;
-  {
-    rt::FpGuard guard;
-    if (FT_New_Face(lib, match.file.c_str(), match.index, &im.face) != 0) {
-      im.face = nullptr;
-      return nullptr;
-    }
-    FT_Face f = im.face;
-    if (!FT_IS_SCALABLE(f) || f->units_per_EM == 0) return nullptr;
-    const double upem = f->units_per_EM;
-    const double extent = static_cast<double>(f->ascender - f->descender);
-    FT_UInt m_index = FT_Get_Char_Index(f, 'M');
-    double advance_units = static_cast<double>(f->max_advance_width);
-    if (m_index != 0 && FT_Load_Glyph(f, m_index, FT_LOAD_NO_SCALE) == 0)
-      advance_units = static_cast<double>(f->glyph->advance.x);
-    if (extent <= 0 || advance_units <= 0) return nullptr;
-    // The character cell is the face's ascender-to-descender extent, scaled to the
-    // requested height; the width is scaled on its own so that the advance is the
-    // requested cell width.
-    im.ppem_y = spec.height * upem / extent;
-    font->cell_h_ = spec.height;
-    if (spec.width > 0) {
-      font->cell_w_ = spec.width;
-    } else {
-      font->cell_w_ = std::max(1, static_cast<int>(std::lround(advance_units * im.ppem_y / upem)));
-    }
-    im.ppem_x = font->cell_w_ * upem / advance_units;
-    im.set_size(f);
-    im.baseline = static_cast<int>(std::lround(f->ascender * im.ppem_y / upem));
-    font->baseline_ = im.baseline;
-  }
+  font->impl_->file = match.file;
+  font->impl_->index = match.index;
+  font->impl_->family = family;
   fs.fonts[key] = font;
   return font;
 }
@@ -338,8 +461,9 @@ std::shared_ptr<const Font> Font::open(const FontSpec& spec, std::string* warnin
 const Glyph& Font::glyph(char32_t c) const {
   FontSystem& fs = system_state();
   std::lock_guard<std::recursive_mutex> lock(fs.mutex);
-  Impl& im = *impl_;
+  Impl& im = loaded();
   if (auto it = im.glyphs.find(c); it != im.glyphs.end()) return it->second;
+  if (!im.face) return im.empty;
 
   rt::FpGuard guard;
   FT_Face face = im.face;
@@ -381,9 +505,9 @@ const Glyph& Font::glyph(char32_t c) const {
     g.width = static_cast<int>(bm.width);
     g.rows = static_cast<int>(bm.rows);
     const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    g.left = slot->bitmap_left + (cell_w_ - advance) / 2;
+    g.left = slot->bitmap_left + (im.cell_w - advance) / 2;
     // A glyph that fits the cell's width is moved into it rather than cut.
-    if (g.width <= cell_w_) g.left = std::clamp(g.left, 0, cell_w_ - g.width);
+    if (g.width <= im.cell_w) g.left = std::clamp(g.left, 0, im.cell_w - g.width);
     g.top = im.baseline - slot->bitmap_top;
     g.coverage.assign(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows), 0);
     for (int y = 0; y < g.rows; ++y) {
@@ -399,6 +523,44 @@ const Glyph& Font::glyph(char32_t c) const {
     }
   }
   return im.glyphs.emplace(c, std::move(g)).first->second;
+}
+
+std::filesystem::path font_record_path() { return sys::tessaro_home() / kFontRecordName; }
+
+std::string font_record_text() {
+  FontSystem& fs = system_state();
+  std::lock_guard<std::recursive_mutex> lock(fs.mutex);
+  std::vector<std::string> families{kDefaultFamily};
+  for (const FaceEntry& e : kFaceTable) {
+    if (std::find(families.begin(), families.end(), e.family) == families.end()) families.emplace_back(e.family);
+  }
+  std::string text =
+      "# Font files of the screen faces, found through fontconfig by tes-setup.\n"
+      "# family<TAB>style<TAB>face index<TAB>font file\n";
+  for (const std::string& family : families) {
+    for (int style = 0; style < 4; ++style) {
+      Match m;
+      if (!fc_match(fs, family, (style & 2) != 0, (style & 1) != 0, m)) continue;
+      if (m.file.find_first_of("\t\r\n") != std::string::npos) continue;
+      text += family + "\t" + kStyleNames[style] + "\t" + std::to_string(m.index) + "\t" + m.file + "\n";
+    }
+  }
+  return text;
+}
+
+FontStats font_stats() {
+  FontSystem& fs = system_state();
+  std::lock_guard<std::recursive_mutex> lock(fs.mutex);
+  return fs.stats;
+}
+
+void use_font_record(const std::string& path) {
+  FontSystem& fs = system_state();
+  std::lock_guard<std::recursive_mutex> lock(fs.mutex);
+  fs.record_path = path;
+  fs.record_read = false;
+  fs.record.clear();
+  fs.fonts.clear();
 }
 
 }  // namespace qw

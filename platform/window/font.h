@@ -19,11 +19,32 @@
 //
 // A definition that cannot be met fails: a malformed text (unknown letter, missing
 // number or closing quote), a height outside kMinFontHeight..kMaxFontHeight, a width
-// given and outside kMinFontWidth..kMaxFontWidth, or no usable font file at all. The
-// caller then keeps its previous font (and may retry with another definition).
+// given and outside kMinFontWidth..kMaxFontWidth, or no font file at all. The caller
+// then keeps its previous font (and may retry with another definition).
+//
+// Font files are looked up once per installation. The installer asks fontconfig for the
+// file of every family of the face table in each style (regular, bold, italic, bold
+// italic) and keeps the answers in the font record, the file fonts.txt in $TESSARO_HOME
+// (a file of our own, read by nothing but this library):
+//   # comment lines
+//   family<TAB>style<TAB>face index<TAB>font file
+// with style one of "regular", "bold", "italic", "bold italic". A program takes the
+// recorded file of a face as it is; fontconfig is asked only for a face with no line in
+// the record (no record, a face outside the table, a line that does not read) or whose
+// recorded file is gone, and then without a message. Characters the face lacks are
+// looked up through fontconfig when one is first drawn.
+//
+// A font is opened by FreeType only when it is first needed: its first glyph, or its
+// cell width when the definition gives none, or its baseline. Selecting a font costs no
+// font file, so a run that draws no text opens none. A file that is there but that
+// FreeType cannot read shows only then: the face is asked of fontconfig once more, and
+// when that gives no readable file either, the font draws no glyphs (box characters,
+// underlines and the text-cell shadow still work) and its cell is the given width (half
+// the height when none is given) by the height.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,15 +86,16 @@ struct Glyph {
 // by every canvas that selects the same definition and may be used from any thread.
 class Font {
  public:
-  // Opens the font for a parsed definition; nullptr when no font file can be loaded.
-  // `warning` receives a message when the face fell back to the default family.
+  // The font for a parsed definition; nullptr when no font file is found. `warning`
+  // receives a message when the face fell back to the default family. The file is
+  // opened on first use (see above).
   static std::shared_ptr<const Font> open(const FontSpec& spec, std::string* warning = nullptr);
 
   const FontSpec& spec() const { return spec_; }
-  int cell_width() const { return cell_w_; }   // advance of every character
-  int cell_height() const { return cell_h_; }
-  int baseline() const { return baseline_; }  // pixels from the cell top to the baseline
-  const std::string& file() const { return file_; }  // the font file in use
+  int cell_width() const;   // advance of every character
+  int cell_height() const { return spec_.height; }
+  int baseline() const;  // pixels from the cell top to the baseline
+  std::string file() const;  // the font file in use (the one chosen until it is opened)
 
   // Glyph of a code point (the face's replacement glyph when it lacks the character).
   // The returned reference stays valid for the font's lifetime.
@@ -86,11 +108,31 @@ class Font {
  private:
   struct Impl;
   Font();
+  Impl& loaded() const;  // the face opened (or found unreadable); under the font lock
   FontSpec spec_;
-  int cell_w_ = 0, cell_h_ = 0, baseline_ = 0;
-  std::string file_;
   std::unique_ptr<Impl> impl_;
 };
+
+// The name of the font record in the installation's home folder, and where the
+// programs read it: $TESSARO_HOME/fonts.txt.
+inline constexpr const char* kFontRecordName = "fonts.txt";
+std::filesystem::path font_record_path();
+// A font record for this machine, asked of fontconfig now (the installer writes it):
+// every family of the face table and the default family in the four styles. A face
+// fontconfig finds no file for, or whose file name holds a tab or a line end, is left
+// out (the programs then ask fontconfig for it).
+std::string font_record_text();
+
+// Test seam: what the fonts of this process have cost so far.
+struct FontStats {
+  int fontconfig_queries = 0;  // face and character look-ups made through fontconfig
+  int files_opened = 0;        // font files opened by FreeType
+};
+FontStats font_stats();
+// Test seam: the record is read from `path` from now on (an empty path: from
+// font_record_path() again). The record is read anew at the next open, and fonts are
+// opened anew (fonts in use stay as they are).
+void use_font_record(const std::string& path);
 
 // Unicode character that the OEM screen font showed for a code page 850 byte: bytes 1 to
 // 31 and 127 are the symbols of the screen font (1 = U+263A, 0x18 = up arrow U+2191,

@@ -85,6 +85,7 @@ class Headless : public BackendHooks {
     clock_.set(kStart);
     for (const Command& c : script_) {
       if (c.op == Op::OnEnd) fail_on_end_ = c.flag;
+      if (c.op == Op::Shot) dumps_ = true;
     }
     state().queue.set_manual_timers(true);
     rt::set_clock([this] { return clock_.now(); });
@@ -92,6 +93,8 @@ class Headless : public BackendHooks {
   ~Headless() override { rt::set_clock({}); }
 
   Backend kind() const override { return Backend::Headless; }
+  // The pixels are seen only in the dumps of the script's shot commands.
+  bool shows_pixels() const override { return dumps_; }
   bool clipboard_set(const std::string& utf8) override {
     if (clipboard_fails_) return false;
     clipboard_ = utf8;
@@ -325,6 +328,7 @@ class Headless : public BackendHooks {
   long ticks_ = 0;
   bool numlock_ = true, capslock_ = false;
   bool fail_on_end_ = false;
+  bool dumps_ = false;  // the script has a shot command
   int closes_ = 0;
   std::string clipboard_;
   bool clipboard_fails_ = false;

@@ -153,7 +153,7 @@ bool Canvas::put_image(int x, int y, std::span<const std::uint8_t> image, PutAct
   const std::uint8_t* src = image.data() + kImageHeaderSize;
   const int xa = std::max(x, 0), xb = std::min(x + w - 1, width_ - 1);
   const int ya = std::max(y, 0), yb = std::min(y + h - 1, height_ - 1);
-  for (int py = ya; py <= yb; ++py) {
+  for (int py = ya; !unseen_ && py <= yb; ++py) {
     const std::uint8_t* s = src + 4 * (static_cast<std::size_t>(py - y) * static_cast<std::size_t>(w) +
                                        static_cast<std::size_t>(xa - x));
     Pixel* d = &pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width_)];

@@ -53,6 +53,15 @@ bool set_window_config(int xpixels, int ypixels);
 void window_config(int& xpixels, int& ypixels);
 Canvas& canvas();
 
+// A run whose screen no one sees (a calculation run of a batch): from this call on the
+// canvas (and every canvas set_window_config makes) keeps its text-cell shadow but
+// draws no pixels and renders no glyphs, so that no font file is opened for it (see
+// Canvas::set_pixels_unseen). That holds only when nothing can show the pixels: the
+// headless backend with a script that writes no screen dump. A window, a script with a
+// shot command, or no backend running (in-process tests) leave the drawing as it is.
+// True when pixels are skipped from now on.
+bool skip_unseen_drawing();
+
 // Window styles, with the Windows bit values.
 inline constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00010000;
 inline constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000;

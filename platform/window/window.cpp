@@ -118,8 +118,20 @@ bool set_window_config(int xpixels, int ypixels) {
     s.xpixels = xpixels;
     s.ypixels = ypixels;
     s.canvas = std::make_shared<Canvas>(xpixels, ypixels);
+    if (s.pixels_unseen) s.canvas->set_pixels_unseen(true);
   }
   hooks().window_changed();
+  return true;
+}
+
+bool skip_unseen_drawing() {
+  if (hooks().shows_pixels()) return false;
+  Canvas& c = canvas();
+  {
+    std::lock_guard<std::mutex> lock(state().mu);
+    state().pixels_unseen = true;
+  }
+  c.set_pixels_unseen(true);
   return true;
 }
 
@@ -132,7 +144,10 @@ void window_config(int& xpixels, int& ypixels) {
 Canvas& canvas() {
   State& s = state();
   std::lock_guard<std::mutex> lock(s.mu);
-  if (!s.canvas) s.canvas = std::make_shared<Canvas>(s.xpixels, s.ypixels);
+  if (!s.canvas) {
+    s.canvas = std::make_shared<Canvas>(s.xpixels, s.ypixels);
+    if (s.pixels_unseen) s.canvas->set_pixels_unseen(true);
+  }
   return *s.canvas;
 }
 

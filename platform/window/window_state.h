@@ -32,6 +32,8 @@ class BackendHooks {
   // nothing more can come (the caller then waits on the queue itself).
   virtual bool feed() { return false; }
   virtual void sleep_ms(long ms);
+  // False when nothing can ever show the canvas's pixels (no window, no screen dump).
+  virtual bool shows_pixels() const { return true; }
 };
 
 struct Window {
@@ -79,6 +81,7 @@ struct State {
   std::function<void()> idle_hook;
   ExitMode exit_mode = ExitMode::CloseAtOnce;
   std::unique_ptr<BackendHooks> hooks;
+  bool pixels_unseen = false;  // skip_unseen_drawing took effect: new canvases skip pixels too
   std::thread::id program_thread;
   ModalBase* modal = nullptr;  // the open box or dialog (program thread only)
   std::string box_log_path;

@@ -2,6 +2,7 @@
 // clipping, cairo curves and presentation snapshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -310,3 +311,38 @@ TEST(CanvasPresent, VersionGrowsWithEveryChangeAndSnapshotCopies) {
 }
 
 }  // namespace
+
+// A canvas whose pixels no one sees keeps the same text cells as one that draws, and
+// changes no pixel.
+TEST(CanvasUnseen, KeepsTheShadowAndLeavesThePixels) {
+  Canvas seen(200, 100), unseen(200, 100);
+  unseen.set_pixels_unseen(true);
+  std::vector<std::uint8_t> image;
+  for (Canvas* c : {&seen, &unseen}) {
+    c->set_cell_geometry(10, 4, 0, 0);
+    ASSERT_EQ(c->set_font("t'Terminal'h4w10u"), 0);
+    c->clear(qw::kPalette16[1]);
+    c->set_color(14);
+    c->rectangle(FillMode::Fill, 0, 0, 99, 7);  // two rows of cells
+    c->set_color(2);
+    c->move_to(10, 4);
+    c->out_text("Zeile\xC4\xB3");
+    c->rectangle(FillMode::Border, 5, 5, 150, 60);
+    c->move_to(0, 90);
+    c->line_to(199, 99);
+    c->set_pixel(3, 3);
+    c->set_pixel_rgb(4, 4, qw::rgb(1, 2, 3));
+    c->recolor(0, 0, 200, 100, qw::kPalette16[1], qw::kPalette16[4]);
+    image.assign(c->image_size(0, 0, 49, 7), 0);
+    ASSERT_TRUE(c->get_image(0, 0, 49, 7, image));
+    ASSERT_TRUE(c->put_image(100, 40, image, qw::PutAction::Pset));
+  }
+  EXPECT_EQ(unseen.shadow_dump_utf8(), seen.shadow_dump_utf8());
+  EXPECT_EQ(unseen.shadow().dump_colours(), seen.shadow().dump_colours());
+  EXPECT_NE(seen.row_text_utf8(2).find("Zeile"), std::string::npos);
+  std::vector<Pixel> px;
+  unseen.snapshot(px);
+  EXPECT_TRUE(std::all_of(px.begin(), px.end(), [](Pixel p) { return p == 0; }));
+  seen.snapshot(px);
+  EXPECT_FALSE(std::all_of(px.begin(), px.end(), [](Pixel p) { return p == 0; }));
+}

@@ -15,6 +15,7 @@
 #include "sys/io.h"
 #include "sys/paths.h"
 #include "sys/profile.h"
+#include "window/font.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +121,10 @@ void project_catalogue(Installer& in) {
   if (text.find(catalogue_line("$PFAD:", "W1\\")) == std::string::npos) in.append(cat, demo_entry);
 }
 
+// The font record: the font file of every screen face, asked of fontconfig once here so
+// that the programs open their fonts without it (window/font.h).
+void font_record(Installer& in) { in.file(in.home() / qw::kFontRecordName, qw::font_record_text(), Policy::Refresh); }
+
 // The demo project W1: its folder D1 and the project name one level up.
 void demo_project(Installer& in) {
   in.folder(in.on_drive("C:\\TESSARO\\W1\\D1"));
@@ -141,6 +146,7 @@ const std::vector<Step>& steps() {
       {"version register and program names", false, program_registers},
       {"batch file", false, batch_file},
       {"window resources", false, window_resources},
+      {"font record", false, font_record},
       {"project catalogue", false, project_catalogue},
       {"launcher", false, launcher},
       {"demo project W1", true, demo_project},

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,64 @@ TEST_F(Zlt1_2Run, TheRunModeChoosesTheNextProgram) {
     EXPECT_EQ(lock_events(), (std::vector<std::string>{"LockPosition", "UnLockPosition"})) << log();
     EXPECT_EQ(read_file(root_ / "spawn.log"), c.started);
     EXPECT_EQ(return_program(), "STAPEL.EXE");
+    EXPECT_EQ(plan_state(), '1');
+  }
+}
+
+// The font files a run opens, seen in its calls (strace): a batch run, whose screen no
+// one sees, opens no font file and asks nothing of fontconfig; a run with a screen opens
+// the file the installation's font record names, without fontconfig; with the recorded
+// files gone it asks fontconfig, and says nothing about it.
+TEST_F(Zlt1_2Run, FontsComeFromTheRecordAndOnlyForAScreenThatIsSeen) {
+  if (std::system("command -v strace > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  struct Case {
+    const char* what;
+    int mode;
+    bool gone;        // the record names files that are not there
+    bool font_file;   // a font file is opened
+    bool fontconfig;  // fontconfig reads its configuration
+  };
+  const Case cases[] = {
+      {"batch run", 2, false, false, false},
+      {"run with a screen", 1, false, true, false},
+      {"recorded files gone", 1, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    batch_run(c.mode);
+    const std::string record = read_file(home_ / "fonts.txt");
+    ASSERT_NE(record.find("DejaVu Sans Mono\tregular\t"), std::string::npos) << record;
+    if (c.gone) {
+      std::string lines;
+      for (const char* style : {"regular", "bold", "italic", "bold italic"})
+        lines += std::string("DejaVu Sans Mono\t") + style + "\t0\t" + (root_ / "gone.ttf").string() + "\n";
+      write_file(home_ / "fonts.txt", lines);
+    }
+    const fs::path trace = root_ / "trace.txt";
+    EXPECT_EQ(start("", "strace -f -qq -e trace=open,openat -o " + quoted(trace.string()) + " " +
+                            quoted(program_.string())),
+              0)
+        << read_file(root_ / "out.txt");
+    EXPECT_EQ(read_file(root_ / "out.txt"), "");
+    bool font_file = false, fontconfig = false;
+    std::istringstream calls(read_file(trace));
+    for (std::string line; std::getline(calls, line);) {
+      if (line.find("ENOENT") != std::string::npos) continue;
+      const std::size_t open_quote = line.find('"'), close_quote = line.find('"', open_quote + 1);
+      if (close_quote == std::string::npos) continue;
+      const std::string path = line.substr(open_quote + 1, close_quote - open_quote - 1);
+      if (path.ends_with(".ttf") || path.ends_with(".otf")) {
+        font_file = true;
+        if (!c.gone) {
+          EXPECT_NE(record.find("\t" + path + "\n"), std::string::npos) << line;
+        }
+      }
+      if (path.find("fonts.conf") != std::string::npos) fontconfig = true;
+    }
+    EXPECT_EQ(font_file, c.font_file);
+    EXPECT_EQ(fontconfig, c.fontconfig);
     EXPECT_EQ(plan_state(), '1');
   }
 }
