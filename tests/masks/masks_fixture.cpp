@@ -16,6 +16,7 @@
 #include "incl/rdpull_com.h"
 #include "ostrel/messages.h"
 #include "rt/codepage.h"
+#include "rt/runtime.h"
 #include "window/keyboard.h"
 #include "window/script.h"
 #include "window/window_state.h"
@@ -136,6 +137,10 @@ std::vector<std::string> g_boxes;
 }  // namespace
 
 void MaskTest::SetUp() {
+  // The status line's clock is drawn with many screens: a fixed time keeps screens taken
+  // before and after an operation comparable (a test that needs time to pass sets a clock
+  // of its own).
+  rt::set_clock([] { return rt::DateTime{2026, 12, 27, 9, 5, 7, 0}; });
   ScreenTest::SetUp();
   auto hooks = std::make_unique<ScriptHooks>();
   g_hooks = hooks.get();
@@ -170,6 +175,7 @@ void MaskTest::TearDown() {
   qw::detail::state().hooks.reset();
   g_hooks = nullptr;
   ScreenTest::TearDown();
+  rt::set_clock({});
 }
 
 void MaskTest::script(const std::string& text) {

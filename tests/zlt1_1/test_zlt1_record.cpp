@@ -12,7 +12,6 @@
 #include "framework/screen/screen.h"
 #include "incl/commal.h"
 #include "rt/codepage.h"
-#include "rt/runtime.h"
 #include "rt/units.h"
 #include "timber/zlt1/zlt1.h"
 #include "zlt1_core_fixture.h"
@@ -142,17 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
 class Renumber : public CoreTest {
  protected:
   void SetUp() override {
-    // The status line's clock is drawn with the screen and again with the notice: a fixed
-    // time keeps the screens before and after comparable.
-    rt::set_clock([] { return rt::DateTime{2026, 12, 27, 9, 5, 7, 0}; });
     CoreTest::SetUp();
     tes::Zl1_dat();
     tes::arb1_zlt1.RenumberedFlag = 0;
     tes::commal.prog_state = 3;
-  }
-  void TearDown() override {
-    rt::set_clock({});
-    CoreTest::TearDown();
   }
   // The listing control's run mode, put back after each test.
   static std::int32_t run_mode() {
