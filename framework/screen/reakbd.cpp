@@ -101,19 +101,160 @@ bool in_own_field() {
          maske.cursor_col <= mskcom.field_end;
 }
 
+// Whether the reader waits for the next event or gives its key code.
+enum class Next { Wait, Give };
+
+// The mouse state kept from one call to the next: the button of the last event and the list
+// entry chosen while the button is held.
+std::int32_t g_held_item = 0;
+std::int32_t g_prev_button = 0;
+
+// The state of one call: the key code it gives, the field and the copy source.
+struct Reader {
+  std::int32_t& key;
+  rt::CharsRef text;
+  std::int32_t length;
+  rt::Chars<80> exchange;
+
+  Next give(std::int32_t code) {
+    key = code;
+    return Next::Give;
+  }
+  Next command(std::int32_t kind);
+  Next mouse();
+  Next status_line_click();
+  Next list_item_click(std::int32_t item);
+  Next keyboard(std::int32_t scan, std::int32_t character, std::int32_t kind);
+};
+
+// The frame window's commands: project change, temporary save, paste, load transfer.
+Next Reader::command(std::int32_t kind) {
+  if (kind == kEvProject) {
+    tes_mqw.project_changed = 1;
+    maske.scan_code = 27;
+    return give(27);
+  }
+  if (kind == kEvTempSave) {
+    field_hooks().temp_save();
+    field_hooks().lbpos(3);
+    return Next::Wait;
+  }
+  if (kind == kEvPaste) {
+    paste(text, length, exchange.view());
+    maske.scan_code = kEnter;
+    return give(kEnter);
+  }
+  if (kind == -88 || kind == -89) {
+    load_field.sign = kind == -88 ? 1 : -1;
+    maske.scan_code = kEnter;
+    return give(kEnter);
+  }
+  return Next::Wait;
+}
+
+// A mouse event: the list's thumb, the status line, the open list, the field itself or a
+// click elsewhere that leaves the field in jump mode.
+Next Reader::mouse() {
+  if (maske.mouse_mode <= 0) return Next::Wait;
+  std::int32_t dx = 0, dy = 0, button = 0;
+  Lmdrag(dx, dy, button);
+  const bool fresh = button != 0 && g_prev_button == 0;
+  g_prev_button = button;
+  maske.status_redraw = button;
+  const std::int32_t bottom = maske.area_bottom, right = maske.area_right;
+  maske.cursor_row = static_cast<std::int32_t>(25.0 * maske.mouse_y / (bottom + 1) + 1.0);
+  maske.cursor_col = static_cast<std::int32_t>(80.0 * maske.mouse_x / (right + 1) + 1.0);
+  if (mpull.thumb_drag != 0) {
+    list_thumb_drag(dy, button, text, length);
+    return mpull.reentry > 0 ? give(0) : Next::Wait;
+  }
+  if (button == 0) {
+    g_held_item = 0;
+    return Next::Wait;
+  }
+  if (maske.cursor_row == 25) return fresh ? status_line_click() : Next::Wait;
+  if (in_list_kinds(button)) {
+    if (fresh && list_bar_press(text, length)) return mpull.reentry > 0 ? give(0) : Next::Wait;
+    std::int32_t hit = 0, item = 0;
+    Lmpulc(hit, item);
+    if (hit != 0) return list_item_click(item);
+  }
+  if (button >= 2) return give(kEnter);
+  if (!fresh) return Next::Wait;
+  if (in_own_field()) {
+    // A click into the field being edited puts the cursor there.
+    field_part(text.view(), std::clamp(mskcom.cursor, 1, length), 1, 5, 6);
+    mskcom.cursor = maske.cursor_col - mskcom.field_col + 1;
+    return Next::Wait;
+  }
+  maske.mask_state = 2;
+  mskcom.result = jump_result();
+  return give(0);
+}
+
+// A fresh click on the status line: the clock, the page button, the end-of-mask button.
+Next Reader::status_line_click() {
+  const std::int32_t c = maske.cursor_col;
+  if (c <= 10) {
+    maske.clock_mode = maske.clock_mode == 0 ? 1 : 0;
+    maske.clock_shown = -1;
+    Lmtime();
+    return Next::Wait;
+  }
+  if (c <= 70) return Next::Wait;
+  if (c <= 75) {
+    maske.scan_code = 73;
+    return give(0);
+  }
+  maske.mask_state = 2;
+  mskcom.result = 1;
+  return give(0);
+}
+
+// A click on an entry of the open list; an entry is chosen once while the button is held.
+Next Reader::list_item_click(std::int32_t item) {
+  if (item == g_held_item) return Next::Wait;
+  g_held_item = item;
+  if (list_choose_item(item, false, text, length)) return give(kEnter);
+  // The choice scrolled the list: the page code refills it first.
+  if (mpull.reentry > 0) return give(0);
+  return Next::Wait;
+}
+
+// A key: the close box, the tab key, a character (Enter chooses in an open list) or a
+// function key.
+Next Reader::keyboard(std::int32_t scan, std::int32_t character, std::int32_t kind) {
+  maske.scan_code = scan;
+  if (kind == 1 && character == 0 && scan == 27) return give(27);  // the close box
+  if (kind == 3 && scan == 9) return give(9);
+  if (kind == 1) {
+    key = character;
+    if (key == kEnter && mpull.open_flag != 0 && mpull.kind >= 1 && mpull.kind <= 5) {
+      std::int32_t hit = 0, item = 0;
+      Lmpulc(hit, item);
+      if (hit != 0) {
+        if (list_choose_item(item, true, text, length)) return Next::Give;
+        if (mpull.reentry > 0) return give(0);
+        return Next::Wait;
+      }
+    }
+    return Next::Give;
+  }
+  if (kind == 2) maske.key_code = scan;
+  return give(0);
+}
+
 }  // namespace
 
 void Reakbd(std::int32_t& key, rt::CharsRef text, std::int32_t length) {
   if (maske.mask_state == 2) maske.mask_state = 1;
+  Reader r{key, text, length, {}};
   // The copy source of the frame window: the field's text with a zero byte after it.
-  rt::Chars<80> exchange;
   const std::size_t n = std::min<std::size_t>(std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), text.size()), 80);
-  exchange = text.view().substr(0, n);
-  if (n < 80) exchange[n] = '\0';
+  r.exchange = text.view().substr(0, n);
+  if (n < 80) r.exchange[n] = '\0';
   maske.hot_row = mskcom.field_row;
   maske.hot_col = mskcom.field_col;
-  static std::int32_t held_item = 0;
-  static std::int32_t prev_button = 0;
 
   for (;;) {
     Lmtime();
@@ -125,143 +266,16 @@ void Reakbd(std::int32_t& key, rt::CharsRef text, std::int32_t length) {
       }
     }
     std::int32_t scan = 0, character = 0, kind = 0;
-    PumpWinMessages(scan, character, kind, exchange.ref());
-    if (kind == kEvTick) continue;
-    if (kind == kEvProject) {
-      tes_mqw.project_changed = 1;
-      maske.scan_code = 27;
-      key = 27;
-      return;
-    }
-    if (kind == kEvTempSave) {
-      field_hooks().temp_save();
-      field_hooks().lbpos(3);
-      continue;
-    }
-    if (kind == kEvPaste) {
-      paste(text, length, exchange.view());
-      maske.scan_code = kEnter;
-      key = kEnter;
-      return;
-    }
-    if (kind == -88 || kind == -89) {
-      load_field.sign = kind == -88 ? 1 : -1;
-      maske.scan_code = kEnter;
-      key = kEnter;
-      return;
-    }
+    PumpWinMessages(scan, character, kind, r.exchange.ref());
+    Next next = Next::Wait;
     if (kind == kEvMouse) {
-      if (maske.mouse_mode <= 0) continue;
-      std::int32_t dx = 0, dy = 0, button = 0;
-      Lmdrag(dx, dy, button);
-      const bool fresh = button != 0 && prev_button == 0;
-      prev_button = button;
-      maske.status_redraw = button;
-      const std::int32_t bottom = maske.area_bottom, right = maske.area_right;
-      maske.cursor_row = static_cast<std::int32_t>(25.0 * maske.mouse_y / (bottom + 1) + 1.0);
-      maske.cursor_col = static_cast<std::int32_t>(80.0 * maske.mouse_x / (right + 1) + 1.0);
-      if (mpull.thumb_drag != 0) {
-        list_thumb_drag(dy, button, text, length);
-        if (mpull.reentry > 0) {
-          key = 0;
-          return;
-        }
-        continue;
-      }
-      if (button == 0) {
-        held_item = 0;
-        continue;
-      }
-      if (maske.cursor_row == 25) {
-        if (!fresh) continue;
-        const std::int32_t c = maske.cursor_col;
-        if (c <= 10) {
-          maske.clock_mode = maske.clock_mode == 0 ? 1 : 0;
-          maske.clock_shown = -1;
-          Lmtime();
-          continue;
-        }
-        if (c <= 70) continue;
-        if (c <= 75) {
-          maske.scan_code = 73;
-          key = 0;
-          return;
-        }
-        maske.mask_state = 2;
-        mskcom.result = 1;
-        key = 0;
-        return;
-      }
-      if (in_list_kinds(button)) {
-        if (fresh && list_bar_press(text, length)) {
-          if (mpull.reentry > 0) {
-            key = 0;
-            return;
-          }
-          continue;
-        }
-        std::int32_t hit = 0, item = 0;
-        Lmpulc(hit, item);
-        if (hit != 0) {
-          if (item == held_item) continue;
-          held_item = item;
-          if (list_choose_item(item, false, text, length)) {
-            key = kEnter;
-            return;
-          }
-          if (mpull.reentry > 0) {
-            // The choice scrolled the list: the page code refills it first.
-            key = 0;
-            return;
-          }
-          continue;
-        }
-      }
-      if (button >= 2) {
-        key = kEnter;
-        return;
-      }
-      if (!fresh) continue;
-      if (in_own_field()) {
-        // A click into the field being edited puts the cursor there.
-        field_part(text.view(), std::clamp(mskcom.cursor, 1, length), 1, 5, 6);
-        mskcom.cursor = maske.cursor_col - mskcom.field_col + 1;
-        continue;
-      }
-      maske.mask_state = 2;
-      mskcom.result = jump_result();
-      key = 0;
-      return;
+      next = r.mouse();
+    } else if (kind >= 1 && kind <= 3) {
+      next = r.keyboard(scan, character, kind);
+    } else {
+      next = r.command(kind);
     }
-    if (kind < 1 || kind > 3) continue;
-    maske.scan_code = scan;
-    if (kind == 1 && character == 0 && scan == 27) {
-      key = 27;  // the close box
-      return;
-    }
-    if (kind == 3 && scan == 9) {
-      key = 9;
-      return;
-    }
-    if (kind == 1) {
-      key = character;
-      if (key == kEnter && mpull.open_flag != 0 && mpull.kind >= 1 && mpull.kind <= 5) {
-        std::int32_t hit = 0, item = 0;
-        Lmpulc(hit, item);
-        if (hit != 0) {
-          if (list_choose_item(item, true, text, length)) return;
-          if (mpull.reentry > 0) {
-            key = 0;
-            return;
-          }
-          continue;
-        }
-      }
-      return;
-    }
-    if (kind == 2) maske.key_code = scan;
-    key = 0;
-    return;
+    if (next == Next::Give) return;
   }
 }
 

@@ -221,174 +221,187 @@ void start(Dialog& d) {
   Chai30(next.ref());
 }
 
-// The dialog's fields until the user leaves it (the start does not come back).
-void run(Dialog& d) {
-  Step step = Step::Name;
+// The state of the dialog's field loop: the dialog and the last answers of the fields.
+struct Fields {
+  Dialog& d;
   std::int32_t code = 0;
   std::int32_t key = 0, hit = 0;
-  rt::Chars<16> typed;
+  rt::Chars<16> typed{};
   float value = 0.0f;
-  rt::Chars<4> text;
-  // A pending jump code: 1 the page fields, 2 the name field, 3 the name check.
-  auto serve_pending = [&d](Step otherwise) {
-    switch (Vypis(d.pending, d.field_mode)) {
-      case 1: return Step::PageSwitch;
-      case 2: return Step::Name;
-      case 3: return Step::NameCheck;
-      default: return otherwise;
+  rt::Chars<4> text{};
+
+  Step serve_pending(Step otherwise);
+  Step name();
+  Step name_check();
+  Step list_button();
+  Step start_button();
+  Step kinds();
+  Step page_switch();
+  Step page_number();
+  Step end_keys();
+};
+
+// A pending jump code: 1 the page fields, 2 the name field, 3 the name check.
+Step Fields::serve_pending(Step otherwise) {
+  switch (Vypis(d.pending, d.field_mode)) {
+    case 1: return Step::PageSwitch;
+    case 2: return Step::Name;
+    case 3: return Step::NameCheck;
+    default: return otherwise;
+  }
+}
+
+// The name field.
+Step Fields::name() {
+  Alfein(kColumn, kNameRow, 16, d.name.view(), "", code, d.field_mode, typed.ref());
+  commal.key_result = code;
+  if (d.field_mode != 1 && (code == 3 || code == 5)) return Step::Leave;
+  if (d.field_mode != 1 && code == 0) d.name = typed;
+  const bool ask_again = d.field_mode != 1 && code == 2;
+  return serve_pending(ask_again ? Step::Name : code == 0 && d.field_mode != 1 ? Step::NameCheck
+                                                                                : Step::ListButton);
+}
+
+// The name check: a wildcard name opens the list, the chosen position is checked.
+Step Fields::name_check() {
+  std::int32_t wild = 0;
+  Posz(d.name.view(), 16, wild);
+  if (wild != 0) {
+    std::int32_t count = 0, code_index = 0, result = 0, record = 0;
+    Posls(count, d.name, code_index, 1, result, d.codes[0], record);
+    Posz(d.name.view(), 16, wild);
+    if (result == 3 || wild != 0 || d.name.len_trim() == 0) {
+      Alfein(kColumn, kNameRow, 16, d.name.view(), "", code, 1, typed.ref());
+      return Step::Name;
     }
-  };
+  }
+  if (!check_position(d)) return Step::Name;
+  Lmprin(6, 5, kColumn, kNameRow, 16, d.name.view(), 0);
+  return Step::ListButton;
+}
+
+// The list button beside the name.
+Step Fields::list_button() {
+  Lmtein(34, kNameRow, 3, " * ", 2, key, d.field_mode, 1, hit);
+  if (hit == 0) return Step::Start;
+  // The name check opens the list for the name "*".
+  std::int32_t one = 1;
+  Lmgpma(1, 1, one);
+  d.name = "*";
+  d.pending = 3;
+  Alfein(kColumn, kNameRow, 16, d.name.view(), "", code, 1, typed.ref());
+  return serve_pending(Step::ListButton);
+}
+
+// The start button.
+Step Fields::start_button() {
+  Lmtein(kColumn, kStartRow, d.w, d.caption[3].view(), d.w - 2, key, d.field_mode, 1, hit);
+  if (hit == 0) return Step::Kinds;
+  std::int32_t one = 1;
+  Lmgpma(1, 1, one);
+  start(d);
+  return Step::Name;
+}
+
+// The buttons of the kind of run.
+Step Fields::kinds() {
+  std::int32_t chosen = -1;
+  for (std::int32_t i = 0; i < 3; ++i) {
+    Lmtein(kColumn, kFirstKindRow + i, d.w, d.caption[static_cast<std::size_t>(i)].view(), d.w - 1, key,
+           d.field_mode, 1, hit);
+    if (hit != 0) chosen = i;
+  }
+  if (chosen >= 0 && chosen != d.kind) {
+    const bool page_fields_change = (chosen == 1) != (d.kind == 1);
+    d.kind = chosen;
+    if (page_fields_change) {
+      // The page fields appear or go: a display pass redraws the rest of the mask.
+      std::int32_t one = 1, jump_row = 0;
+      Lmgpma(1, 1, one);
+      Lmgpma(2, 6, jump_row);
+      d.field_mode = 1;
+      d.pending = jump_row == maske.rows ? 3 : chosen == 1 ? 1 : 2;
+    }
+  }
+  for (std::int32_t i = 0; i < 3; ++i)
+    Lmknop(kColumn, kFirstKindRow + i, d.w, d.caption[static_cast<std::size_t>(i)].view(), d.w - 1,
+           i == d.kind ? 1 : 0);
+  return Step::PageSwitch;
+}
+
+// The yes/no field of the page numbers (only for the kind with plan numbers).
+Step Fields::page_switch() {
+  if (d.kind != 1) {
+    Lmfill(kSwitchRow, kColumn, 1, 25, 2);
+    return Step::PageNumber;
+  }
+  if (d.field_mode == 1) Fnw(kColumn, kSwitchRow, 25, d.caption[4].view());
+  mpull.yes_no = 1;
+  Fne(36, kSwitchRow, 4, "f1.0", static_cast<float>(d.page_switch), 'N', static_cast<float>(d.page_switch), "",
+      code, d.field_mode, value, text.ref());
+  if (d.field_mode == 1) return Step::PageNumber;
+  commal.key_result = code;
+  if (code == 3 || code == 5) return Step::Leave;
+  if (code == 2) return Step::Name;
+  if (code == 0) {
+    const std::int32_t now = static_cast<std::int32_t>(std::lround(value));
+    if (d.page_switch == 0 && now == 1) Fnw(kColumn, kPageRow, 25, d.caption[5].view());
+    d.page_switch = now;
+  }
+  return Step::PageNumber;
+}
+
+// The first page number, when the page numbers are switched on.
+Step Fields::page_number() {
+  if (d.kind == 1 && d.page_switch == 1) {
+    if (d.field_mode == 1) Fnw(kColumn, kPageRow, 25, d.caption[5].view());
+    Fne(33, kPageRow, 4, "f4.0", static_cast<float>(d.page), 'N', static_cast<float>(d.page), "", code,
+        d.field_mode, value, text.ref());
+    if (d.field_mode != 1) {
+      commal.key_result = code;
+      if (code == 3 || code == 5) return Step::Leave;
+      if (code == 2) return Step::PageSwitch;
+      if (code == 0) d.page = static_cast<std::int32_t>(std::lround(value));
+    }
+  } else {
+    Lmfill(kPageRow, kColumn, 1, 25, 2);
+  }
+  return serve_pending(Step::EndKeys);
+}
+
+// The end key of the mask.
+Step Fields::end_keys() {
+  Endc(d.field_mode, code);
+  if (code == 3) {
+    commal.key_result = 3;
+    return Step::Leave;
+  }
+  if (code == 2) return Step::PageSwitch;
+  if (code == 4) {
+    // A hotkey typed on the end key leaves it in jump mode: the fields are passed
+    // again so that its button takes it; otherwise the end key is asked again.
+    return maske.mask_state > 1 ? Step::Name : Step::EndKeys;
+  }
+  if (code == 5) return Step::Name;
+  start(d);
+  return Step::Name;
+}
+
+// The dialog's fields until the user leaves it (the start does not come back).
+void run(Dialog& d) {
+  Fields f{d};
+  Step step = Step::Name;
   while (step != Step::Leave) {
     switch (step) {
-      case Step::Name: {
-        Alfein(kColumn, kNameRow, 16, d.name.view(), "", code, d.field_mode, typed.ref());
-        commal.key_result = code;
-        if (d.field_mode != 1 && (code == 3 || code == 5)) {
-          step = Step::Leave;
-          break;
-        }
-        if (d.field_mode != 1 && code == 0) d.name = typed;
-        const bool ask_again = d.field_mode != 1 && code == 2;
-        step = serve_pending(ask_again ? Step::Name : code == 0 && d.field_mode != 1 ? Step::NameCheck
-                                                                                       : Step::ListButton);
-        break;
-      }
-      case Step::NameCheck: {
-        std::int32_t wild = 0;
-        Posz(d.name.view(), 16, wild);
-        if (wild != 0) {
-          std::int32_t count = 0, code_index = 0, result = 0, record = 0;
-          Posls(count, d.name, code_index, 1, result, d.codes[0], record);
-          Posz(d.name.view(), 16, wild);
-          if (result == 3 || wild != 0 || d.name.len_trim() == 0) {
-            Alfein(kColumn, kNameRow, 16, d.name.view(), "", code, 1, typed.ref());
-            step = Step::Name;
-            break;
-          }
-        }
-        if (!check_position(d)) {
-          step = Step::Name;
-          break;
-        }
-        Lmprin(6, 5, kColumn, kNameRow, 16, d.name.view(), 0);
-        step = Step::ListButton;
-        break;
-      }
-      case Step::ListButton:
-        Lmtein(34, kNameRow, 3, " * ", 2, key, d.field_mode, 1, hit);
-        if (hit != 0) {
-          // The name check opens the list for the name "*".
-          std::int32_t one = 1;
-          Lmgpma(1, 1, one);
-          d.name = "*";
-          d.pending = 3;
-          Alfein(kColumn, kNameRow, 16, d.name.view(), "", code, 1, typed.ref());
-          step = serve_pending(Step::ListButton);
-          break;
-        }
-        step = Step::Start;
-        break;
-      case Step::Start:
-        Lmtein(kColumn, kStartRow, d.w, d.caption[3].view(), d.w - 2, key, d.field_mode, 1, hit);
-        if (hit != 0) {
-          std::int32_t one = 1;
-          Lmgpma(1, 1, one);
-          start(d);
-          step = Step::Name;
-          break;
-        }
-        step = Step::Kinds;
-        break;
-      case Step::Kinds: {
-        std::int32_t chosen = -1;
-        for (std::int32_t i = 0; i < 3; ++i) {
-          Lmtein(kColumn, kFirstKindRow + i, d.w, d.caption[static_cast<std::size_t>(i)].view(), d.w - 1, key,
-                 d.field_mode, 1, hit);
-          if (hit != 0) chosen = i;
-        }
-        if (chosen >= 0 && chosen != d.kind) {
-          const bool page_fields_change = (chosen == 1) != (d.kind == 1);
-          d.kind = chosen;
-          if (page_fields_change) {
-            // The page fields appear or go: a display pass redraws the rest of the mask.
-            std::int32_t one = 1, jump_row = 0;
-            Lmgpma(1, 1, one);
-            Lmgpma(2, 6, jump_row);
-            d.field_mode = 1;
-            d.pending = jump_row == maske.rows ? 3 : chosen == 1 ? 1 : 2;
-          }
-        }
-        for (std::int32_t i = 0; i < 3; ++i)
-          Lmknop(kColumn, kFirstKindRow + i, d.w, d.caption[static_cast<std::size_t>(i)].view(), d.w - 1,
-                 i == d.kind ? 1 : 0);
-        step = Step::PageSwitch;
-        break;
-      }
-      case Step::PageSwitch:
-        step = Step::PageNumber;
-        if (d.kind != 1) {
-          Lmfill(kSwitchRow, kColumn, 1, 25, 2);
-          break;
-        }
-        if (d.field_mode == 1) Fnw(kColumn, kSwitchRow, 25, d.caption[4].view());
-        mpull.yes_no = 1;
-        Fne(36, kSwitchRow, 4, "f1.0", static_cast<float>(d.page_switch), 'N', static_cast<float>(d.page_switch), "",
-            code, d.field_mode, value, text.ref());
-        if (d.field_mode == 1) break;
-        commal.key_result = code;
-        if (code == 3 || code == 5) {
-          step = Step::Leave;
-        } else if (code == 2) {
-          step = Step::Name;
-        } else if (code == 0) {
-          const std::int32_t now = static_cast<std::int32_t>(std::lround(value));
-          if (d.page_switch == 0 && now == 1) Fnw(kColumn, kPageRow, 25, d.caption[5].view());
-          d.page_switch = now;
-        }
-        break;
-      case Step::PageNumber:
-        step = Step::EndKeys;
-        if (d.kind == 1 && d.page_switch == 1) {
-          if (d.field_mode == 1) Fnw(kColumn, kPageRow, 25, d.caption[5].view());
-          Fne(33, kPageRow, 4, "f4.0", static_cast<float>(d.page), 'N', static_cast<float>(d.page), "", code,
-              d.field_mode, value, text.ref());
-          if (d.field_mode != 1) {
-            commal.key_result = code;
-            if (code == 3 || code == 5) {
-              step = Step::Leave;
-              break;
-            }
-            if (code == 2) {
-              step = Step::PageSwitch;
-              break;
-            }
-            if (code == 0) d.page = static_cast<std::int32_t>(std::lround(value));
-          }
-        } else {
-          Lmfill(kPageRow, kColumn, 1, 25, 2);
-        }
-        step = serve_pending(Step::EndKeys);
-        break;
-      case Step::EndKeys:
-        Endc(d.field_mode, code);
-        if (code == 3) {
-          commal.key_result = 3;
-          step = Step::Leave;
-        } else if (code == 2) {
-          step = Step::PageSwitch;
-        } else if (code == 4) {
-          // A hotkey typed on the end key leaves it in jump mode: the fields are passed
-          // again so that its button takes it; otherwise the end key is asked again.
-          step = maske.mask_state > 1 ? Step::Name : Step::EndKeys;
-        } else if (code == 5) {
-          step = Step::Name;
-        } else {
-          start(d);
-          step = Step::Name;
-        }
-        break;
-      case Step::Leave:
-        break;
+      case Step::Name: step = f.name(); break;
+      case Step::NameCheck: step = f.name_check(); break;
+      case Step::ListButton: step = f.list_button(); break;
+      case Step::Start: step = f.start_button(); break;
+      case Step::Kinds: step = f.kinds(); break;
+      case Step::PageSwitch: step = f.page_switch(); break;
+      case Step::PageNumber: step = f.page_number(); break;
+      case Step::EndKeys: step = f.end_keys(); break;
+      case Step::Leave: break;
     }
   }
 }
