@@ -1,35 +1,47 @@
-// The SDL backend: a real window. The process main thread owns SDL: it polls events,
-// turns them into raw messages, runs the requests of the program thread (clipboard) and
-// presents the canvas, with the menu bar drawn above it, whenever either changed.
-#include <SDL.h>
+// The SDL backend: a real window. The process main thread owns the display: it polls
+// events, turns them into raw messages, runs the requests of the program thread
+// (clipboard) and presents the canvas, with the menu bar drawn above it, whenever either
+// changed. SDL itself is in the display module (sdl_display.h), loaded here.
+#include <dlfcn.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
 
 #include "rt/codepage.h"
 #include "rt/fpenv.h"
+#include "sys/process.h"
 #include "window/menu_bar.h"
-#include "window/sdl_input.h"
+#include "window/sdl_display.h"
 #include "window/window_state.h"
 
 namespace qw::detail {
 namespace {
 
+// The display module's file, in the folder of the programs.
+std::string module_path() { return (std::filesystem::path(sys::program_folder()) / TES_SDL_MODULE).string(); }
+
+// The display opened by sdl_available(), for sdl_run().
+std::unique_ptr<Display>& opened_display() {
+  static std::unique_ptr<Display> d;
+  return d;
+}
+
 class Sdl : public BackendHooks {
  public:
-  Sdl() {
+  explicit Sdl(std::unique_ptr<Display> display) : display_(std::move(display)) {
     rt::FpGuard g;
-    SDL_DisplayMode dm;
-    if (SDL_GetCurrentDisplayMode(0, &dm) == 0) {
-      screen_w_ = dm.w;
-      screen_h_ = dm.h;
+    int w = 0, h = 0;
+    display_->screen_size(w, h);
+    if (w > 0 && h > 0) {
+      screen_w_ = w;
+      screen_h_ = h;
     }
-    wake_event_ = SDL_RegisterEvents(1);
   }
 
   Backend kind() const override { return Backend::Sdl; }
@@ -40,18 +52,13 @@ class Sdl : public BackendHooks {
   bool clipboard_set(const std::string& utf8) override {
     return on_main([&] {
       rt::FpGuard g;
-      return SDL_SetClipboardText(utf8.c_str()) == 0;
+      return display_->clipboard_set(utf8);
     });
   }
   bool clipboard_get(std::string& utf8) override {
     return on_main([&] {
       rt::FpGuard g;
-      if (!SDL_HasClipboardText()) return false;
-      char* t = SDL_GetClipboardText();
-      if (!t) return false;
-      utf8 = t;
-      SDL_free(t);
-      return true;
+      return display_->clipboard_get(utf8);
     });
   }
   int screen_height() override { return screen_h_; }
@@ -62,9 +69,7 @@ class Sdl : public BackendHooks {
 
   void wake() {
     rt::FpGuard g;
-    SDL_Event e{};
-    e.type = wake_event_;
-    SDL_PushEvent(&e);
+    display_->wake();
   }
 
   // Runs `f` on the display thread and gives its result.
@@ -96,16 +101,16 @@ class Sdl : public BackendHooks {
       wake();
     });
     while (!done && fatal_status < 0) {
-      SDL_Event e;
+      DisplayEvent e;
       bool got;
       {
         rt::FpGuard g;
-        got = SDL_WaitEventTimeout(&e, 15) != 0;
+        got = display_->next_event(e, 15);
       }
       while (got) {
         handle(e);
         rt::FpGuard g;
-        got = SDL_PollEvent(&e) != 0;
+        got = display_->next_event(e, 0);
       }
       run_requests();
       sync_window();
@@ -113,18 +118,16 @@ class Sdl : public BackendHooks {
     }
     run_requests();
     if (fatal_status >= 0) {
-      destroy();
       {
         rt::FpGuard g;
-        SDL_Quit();
+        display_->close();
       }
       std::fflush(nullptr);
       std::_Exit(fatal_status);
     }
     t.join();
-    destroy();
     rt::FpGuard g;
-    SDL_Quit();
+    display_->close();
     return status;
   }
 
@@ -136,22 +139,6 @@ class Sdl : public BackendHooks {
       r.swap(requests_);
     }
     for (auto& f : r) f();
-  }
-
-  void destroy() {
-    rt::FpGuard g;
-    for (SDL_Texture* t : {tex_, bar_tex_}) {
-      if (t) SDL_DestroyTexture(t);
-    }
-    tex_ = bar_tex_ = nullptr;
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    for (SDL_Cursor* c : {arrow_, wait_}) {
-      if (c) SDL_FreeCursor(c);
-    }
-    arrow_ = wait_ = nullptr;
   }
 
   // Window state from the library's model: created when the frame is first shown.
@@ -180,33 +167,20 @@ class Sdl : public BackendHooks {
     if (!window_) {
       scale_ = 1;
       while (screen_w_ > 0 && (scale_ + 1) * w <= screen_w_ * 9 / 10 && (scale_ + 1) * (h + bar) <= screen_h_ * 9 / 10) ++scale_;
-      window_ = SDL_CreateWindow(rt::cp1252_to_utf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 w * scale_, (h + bar) * scale_, SDL_WINDOW_HIDDEN);
-      if (!window_) {
-        std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
-        return;
-      }
-      renderer_ = SDL_CreateRenderer(window_, -1, 0);
-      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-      arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-      wait_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-      SDL_StartTextInput();
+      if (!display_->create_window(rt::cp1252_to_utf8(title), w * scale_, (h + bar) * scale_)) return;
+      window_ = true;
     }
-    SDL_SetWindowTitle(window_, rt::cp1252_to_utf8(title).c_str());
+    display_->set_title(rt::cp1252_to_utf8(title));
     if (w != tex_w_ || h != tex_h_ || bar != bar_h_) {
-      if (tex_) SDL_DestroyTexture(tex_);
-      if (bar_tex_) SDL_DestroyTexture(bar_tex_);
-      tex_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-      bar_tex_ = bar > 0 ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, bar) : nullptr;
+      display_->set_images(w, h, bar);
       tex_w_ = w;
       tex_h_ = h;
       bar_h_ = bar;
-      SDL_SetWindowSize(window_, w * scale_, (h + bar) * scale_);
+      display_->set_window_size(w * scale_, (h + bar) * scale_);
       shown_version_ = 0;
     }
-    if (visible) SDL_ShowWindow(window_);
-    else SDL_HideWindow(window_);
-    SDL_SetCursor(cur == Cursor::Wait ? wait_ : arrow_);
+    display_->show(visible);
+    display_->set_wait_cursor(cur == Cursor::Wait);
     draw_bar();
     bar_changed_ = true;
     shown_version_ = 0;  // the canvas may be a new one of the same size
@@ -221,7 +195,7 @@ class Sdl : public BackendHooks {
   }
 
   void present() {
-    if (!window_ || !renderer_ || !tex_) return;
+    if (!window_ || tex_w_ == 0) return;
     const std::shared_ptr<Canvas> held = shared_canvas();
     Canvas& cv = *held;
     if (cv.version() == shown_version_ && !bar_changed_) return;
@@ -229,22 +203,11 @@ class Sdl : public BackendHooks {
       dirty_ = true;
       return;
     }
-    rt::FpGuard g;
     shown_version_ = cv.snapshot(pixels_);
-    SDL_UpdateTexture(tex_, nullptr, pixels_.data(), tex_w_ * 4);
-    if (bar_ && bar_tex_) {
-      std::vector<Pixel> bp;
-      bar_->snapshot(bp);
-      SDL_UpdateTexture(bar_tex_, nullptr, bp.data(), tex_w_ * 4);
-    }
-    SDL_RenderClear(renderer_);
-    if (bar_tex_) {
-      const SDL_Rect br{0, 0, tex_w_ * scale_, bar_h_ * scale_};
-      SDL_RenderCopy(renderer_, bar_tex_, nullptr, &br);
-    }
-    const SDL_Rect dst{0, bar_h_ * scale_, tex_w_ * scale_, tex_h_ * scale_};
-    SDL_RenderCopy(renderer_, tex_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+    std::vector<Pixel> bp;
+    if (bar_ && bar_h_ > 0) bar_->snapshot(bp);
+    rt::FpGuard g;
+    display_->present(pixels_.data(), bp.empty() ? nullptr : bp.data(), scale_);
     bar_changed_ = false;
   }
 
@@ -261,50 +224,45 @@ class Sdl : public BackendHooks {
     return true;
   }
 
-  std::uintptr_t mouse_flags(std::uint32_t buttons) const {
-    const SDL_Keymod m = SDL_GetModState();
-    return ((buttons & SDL_BUTTON_LMASK) ? MK_LBUTTON : 0) | ((buttons & SDL_BUTTON_RMASK) ? MK_RBUTTON : 0) |
-           ((m & KMOD_SHIFT) ? MK_SHIFT : 0) | ((m & KMOD_CTRL) ? MK_CONTROL : 0);
+  static std::uintptr_t mouse_flags(const DisplayEvent& e) {
+    return (e.left_held ? MK_LBUTTON : 0) | (e.right_held ? MK_RBUTTON : 0) | (e.shift ? MK_SHIFT : 0) |
+           (e.ctrl ? MK_CONTROL : 0);
   }
 
-  void handle(const SDL_Event& e) {
-    rt::FpGuard g;
-    if (e.type == wake_event_) return;
-    if (translate_key_event(e, keyboard_)) return;
-    switch (e.type) {
-      case SDL_QUIT:
+  void handle(const DisplayEvent& e) {
+    using K = DisplayEvent::Kind;
+    if (feed_key_event(e, keyboard_)) return;
+    switch (e.kind) {
+      case K::Quit:
+      case K::Close:
         state().queue.push(Message{frame_window(), WM_SYSCOMMAND, SC_CLOSE, 0});
         break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-          state().queue.push(Message{frame_window(), WM_SYSCOMMAND, SC_CLOSE, 0});
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          keyboard_.reset();
-        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-          state().queue.push(Message{frame_window(), WM_SYSCOMMAND, SC_RESTORE, 0});
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          bar_changed_ = true;
-        }
+      case K::FocusLost:
+        keyboard_.reset();
         break;
-      case SDL_MOUSEMOTION: {
-        const int x = e.motion.x / scale_, y = e.motion.y / scale_ - bar_h_;
+      case K::Restored:
+        state().queue.push(Message{frame_window(), WM_SYSCOMMAND, SC_RESTORE, 0});
+        break;
+      case K::Exposed:
+        bar_changed_ = true;
+        break;
+      case K::Motion: {
+        const int x = e.x / scale_, y = e.y / scale_ - bar_h_;
         if (menu_mouse(x, y, false)) break;
-        const bool l = (e.motion.state & SDL_BUTTON_LMASK) != 0, r = (e.motion.state & SDL_BUTTON_RMASK) != 0;
-        update_pointer(x, y, l, r);
-        state().queue.push(Message{child_window(), WM_MOUSEMOVE, mouse_flags(e.motion.state), point_lparam(x, y)});
+        update_pointer(x, y, e.left_held, e.right_held);
+        state().queue.push(Message{child_window(), WM_MOUSEMOVE, mouse_flags(e), point_lparam(x, y)});
         break;
       }
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        const int x = e.button.x / scale_, y = e.button.y / scale_ - bar_h_;
+      case K::ButtonDown:
+      case K::ButtonUp: {
+        const bool down = e.kind == K::ButtonDown;
+        const int x = e.x / scale_, y = e.y / scale_ - bar_h_;
         if (menu_mouse(x, y, down)) break;
-        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-        const std::uint32_t buttons = SDL_GetMouseState(nullptr, nullptr);
-        update_pointer(x, y, (buttons & SDL_BUTTON_LMASK) != 0, (buttons & SDL_BUTTON_RMASK) != 0);
-        const bool left = e.button.button == SDL_BUTTON_LEFT;
+        if (e.button == DisplayEvent::Button::Other) break;
+        update_pointer(x, y, e.left_held, e.right_held);
+        const bool left = e.button == DisplayEvent::Button::Left;
         const std::uint32_t msg = left ? (down ? WM_LBUTTONDOWN : WM_LBUTTONUP) : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
-        state().queue.push(Message{child_window(), msg, mouse_flags(buttons), point_lparam(x, y)});
+        state().queue.push(Message{child_window(), msg, mouse_flags(e), point_lparam(x, y)});
         break;
       }
       default:
@@ -312,19 +270,14 @@ class Sdl : public BackendHooks {
     }
   }
 
+  std::unique_ptr<Display> display_;
   std::thread::id main_id_;
-  std::uint32_t wake_event_ = 0;
   int screen_w_ = 0, screen_h_ = 768;
   std::atomic<bool> dirty_{true};
   std::mutex req_mu_;
   std::vector<std::function<void()>> requests_;
   KeyboardModel keyboard_{[](const Message& m) { state().queue.push(m); }, child_window()};
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* tex_ = nullptr;
-  SDL_Texture* bar_tex_ = nullptr;
-  SDL_Cursor* arrow_ = nullptr;
-  SDL_Cursor* wait_ = nullptr;
+  bool window_ = false;  // created on the display
   int tex_w_ = 0, tex_h_ = 0, bar_h_ = 0, scale_ = 1;
   std::uint64_t shown_version_ = 0;
   std::vector<Pixel> pixels_;
@@ -338,6 +291,22 @@ class Sdl : public BackendHooks {
 
 }  // namespace
 
+bool feed_key_event(const DisplayEvent& e, KeyboardModel& model) {
+  switch (e.kind) {
+    case DisplayEvent::Kind::KeyDown:
+      model.key_down(e.scancode, e.mod);
+      return true;
+    case DisplayEvent::Kind::KeyUp:
+      model.key_up(e.scancode, e.mod);
+      return true;
+    case DisplayEvent::Kind::Text:
+      model.text(e.text);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool sdl_available(std::string& error) {
   const char* d = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -346,26 +315,29 @@ bool sdl_available(std::string& error) {
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+  // The module stays loaded to the end of the process.
+  const std::string path = module_path();
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    const char* why = dlerror();
+    error = "cannot load the display module: " + std::string(why ? why : path);
+    return false;
+  }
+  using Make = Display* (*)();
+  const auto make = reinterpret_cast<Make>(dlsym(module, "tes_window_sdl_display"));
+  if (!make) {
+    error = "the display module " + path + " has no display";
+    return false;
+  }
+  std::unique_ptr<Display> display(make());
   rt::FpGuard g;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
-  // Without a reachable display SDL falls back to drivers that draw into memory only:
-  // the program would run with nobody able to see or end it. Such a driver is taken
-  // only when it was asked for by name.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const std::string name = driver ? driver : "";
-  if (!(v && *v) && name != "x11" && name != "wayland") {
-    error = "the display cannot be reached (SDL chose the '" + name + "' driver)";
-    SDL_Quit();
-    return false;
-  }
+  if (!display->open(error)) return false;
+  opened_display() = std::move(display);
   return true;
 }
 
 int sdl_run(const std::function<int()>& program) {
-  auto owned = std::make_unique<Sdl>();
+  auto owned = std::make_unique<Sdl>(std::move(opened_display()));
   Sdl* sdl = owned.get();
   state().hooks = std::move(owned);
   return sdl->run(program);

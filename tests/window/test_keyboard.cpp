@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "window/keyboard.h"
-#include "window/sdl_input.h"
+#include "window/sdl/input.h"
 
 namespace {
 
@@ -51,7 +51,9 @@ std::vector<Raw> run(const std::vector<Step>& steps, Uint16 mod) {
       e.key.keysym.scancode = s.sc;
       e.key.keysym.mod = mod;
     }
-    EXPECT_TRUE(translate_key_event(e, model));
+    detail::DisplayEvent d;
+    EXPECT_TRUE(detail::key_event(e, d));
+    EXPECT_TRUE(detail::feed_key_event(d, model));
   }
   return out;
 }
