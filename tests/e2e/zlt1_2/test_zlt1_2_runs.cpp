@@ -2,10 +2,12 @@
 // Each case checks the lock log, the next program, the exit status, the return program in
 // the hand-over file, the plan state and the bytes of the input and listing files.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -279,8 +281,14 @@ TEST_F(Zlt1_2Run, FontsComeFromTheRecordAndOnlyForAScreenThatIsSeen) {
       write_file(home_ / "fonts.txt", lines);
     }
     const fs::path trace = root_ / "trace.txt";
-    EXPECT_EQ(start("", "strace -f -qq -e trace=open,openat -o " + quoted(trace.string()) + " " +
-                            quoted(program_.string())),
+    // The leak check of a sanitizer build cannot run under the tracer; the run's files are
+    // what this test looks at.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string no_leak_check =
+        " ASAN_OPTIONS=" + quoted(std::string(asan != nullptr && *asan != '\0' ? asan + std::string(":") : "") +
+                                  "detect_leaks=0");
+    EXPECT_EQ(start(no_leak_check, "strace -f -qq -e trace=open,openat -o " + quoted(trace.string()) + " " +
+                                       quoted(program_.string())),
               0)
         << read_file(root_ / "out.txt");
     EXPECT_EQ(read_file(root_ / "out.txt"), "");
