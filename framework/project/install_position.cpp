@@ -54,7 +54,7 @@ std::int32_t Install_position(const std::string& project, const NewPosition& p, 
   put(rec, 295, p.desc1, 50);
   put(rec, 345, p.name, 16);
   put(rec, 361, p.code, 5);
-  if (const int rc = plan_write_records(plann, {{r, rec}}); rc != 0) return refuse(sys::error_text(plann, rc));
+  if (const int rc = plan_write_records(plann, {{r, rec}}); rc != 0) return refuse(sys::path_error_text(plann, rc));
 
   std::string text;
   for (std::size_t i = 0; i < 25; ++i) {
@@ -65,7 +65,7 @@ std::int32_t Install_position(const std::string& project, const NewPosition& p, 
   rt::Chars<14> name;
   Posnsr(r, 0, name);
   const std::string desc = project + "/" + name.trimmed();
-  if (const int rc = sys::replace_file(desc, text); rc != 0) return refuse(sys::error_text(desc, rc));
+  if (const int rc = sys::replace_file(desc, text); rc != 0) return refuse(sys::path_error_text(desc, rc));
   return r;
 }
 

@@ -46,10 +46,7 @@ bool g_built = false;
 std::string g_project;  // the project the entries were read from
 
 std::string project_folder() {
-  rt::Chars<80> p;
-  std::int32_t n = 0;
-  Pfadg(2, n, p);
-  const std::string s(p.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, 80)));
+  const std::string s = path_text(2);
   return s.substr(0, rt::len_trim(s));
 }
 

@@ -9,7 +9,7 @@
 #include "framework/project/chaina.h"
 #include "framework/project/file_reason.h"
 #include "framework/project/openan.h"
-#include "incl/allgpf.h"
+#include "framework/project/pfadx.h"
 #include "ostrel/boxes.h"
 #include "rt/units.h"
 #include "sys/files.h"
@@ -32,14 +32,7 @@ std::map<std::int32_t, std::unique_ptr<sys::FileReplacement>> g_open;
 }  // namespace
 
 std::string slot_path(std::string_view name, std::int32_t slot) {
-  std::string p;
-  if (slot >= 1 && slot <= 10) {
-    const std::size_t i = static_cast<std::size_t>(slot - 1);
-    const std::size_t n = static_cast<std::size_t>(std::clamp<int>(allgpf.path_len[i], 0, 80));
-    p.assign(allgpf.path[i].data(), n);
-  }
-  p.append(name.substr(0, rt::len_trim(name)));
-  return p;
+  return path_text(slot) + std::string(name.substr(0, rt::len_trim(name)));
 }
 
 void Open_replace(std::int32_t unit, std::int32_t& status, std::string_view name, std::int32_t code,

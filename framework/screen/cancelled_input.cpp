@@ -22,12 +22,7 @@ std::function<void()>& save_hook() {
   return hook;
 }
 
-std::string project_folder() {
-  rt::Chars<80> p;
-  std::int32_t n = 0;
-  Pfadg(2, n, p.ref());
-  return std::string(p.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, 80))) + '\0';
-}
+std::string project_folder() { return path_text(2) + '\0'; }
 
 }  // namespace
 

@@ -512,6 +512,6 @@ int remove_tree(const std::string& host) {
   return io::rmdir(host) == 0 || errno == ENOENT ? 0 : errno;
 }
 
-std::string error_text(const std::string& path, int error) { return path + ": " + std::strerror(error); }
+std::string path_error_text(const std::string& path, int error) { return path + ": " + std::strerror(error); }
 
 }  // namespace sys

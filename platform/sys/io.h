@@ -190,7 +190,8 @@ int make_folders(const std::string& host);
 // Removes the file, or the folder with all it holds; 0 also when there is nothing.
 int remove_tree(const std::string& host);
 
-// "path: reason" with the system's text for `error` (strerror).
-std::string error_text(const std::string& path, int error);
+// "path: reason" with the system's own (English) text for `error` (strerror), for standard
+// error and the tools' logs; messages that reach a user take sys::error_text (German).
+std::string path_error_text(const std::string& path, int error);
 
 }  // namespace sys

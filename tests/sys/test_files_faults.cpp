@@ -94,7 +94,7 @@ TEST_F(FileFaults, EveryStepOfAReplacementFailsCleanly) {
       EXPECT_EQ(rc, error);
       EXPECT_EQ(slurp(target), s.after_rename ? kNew : kOld);
       EXPECT_EQ(others(folder, "PLANN"), std::vector<std::string>{});
-      const std::string text = sys::error_text(target, rc);
+      const std::string text = sys::path_error_text(target, rc);
       EXPECT_NE(text.find(target), std::string::npos);
       EXPECT_NE(text.find(std::strerror(error)), std::string::npos);
     }

@@ -184,7 +184,7 @@ TEST_F(Io, ReadFileReadsWholeFilesAndNamesWhatFails) {
     EXPECT_EQ(sys::read_file((home_ / "d/a").string(), out), EIO) << sys::call_name(kind);
     EXPECT_EQ(out, "") << sys::call_name(kind);
   }
-  EXPECT_EQ(sys::error_text("/x/PLANN", ENOSPC), "/x/PLANN: " + std::string(std::strerror(ENOSPC)));
+  EXPECT_EQ(sys::path_error_text("/x/PLANN", ENOSPC), "/x/PLANN: " + std::string(std::strerror(ENOSPC)));
 }
 
 TEST_F(Io, FoldersAreMadeListedAndRemoved) {

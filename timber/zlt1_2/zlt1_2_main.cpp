@@ -21,7 +21,6 @@
 #include "framework/project/inialr.h"
 #include "framework/project/listing.h"
 #include "framework/project/openan.h"
-#include "framework/project/pfadx.h"
 #include "framework/project/plan.h"
 #include "framework/project/replace_file.h"
 #include "framework/project/stap.h"
@@ -113,20 +112,10 @@ void progress(std::string_view text) {
 // heading from the program, so that the mask reader's message is not shown again.
 bool listing_masks_usable = true;
 
-// The listing's logical path: the project folder and the name of the position's data
-// file 3.
-std::string listing_path(const ArbiRecord& r) {
-  rt::Chars<80> folder;
-  std::int32_t length = 0;
-  Pfadg(kProjectSlot, length, folder.ref());
-  return std::string(folder.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(length, 0, 80))) +
-         std::string(r.file3.trimmed());
-}
-
 // A listing file that is there but may not be written: the run stops before anything is
 // listed or stored.
 std::optional<RunReport> protected_listing(const ArbiRecord& r) {
-  const std::string path = listing_path(r);
+  const std::string path = slot_path(r.file3.view(), kProjectSlot);
   const sys::HostPath hp = sys::host_path(path);
   if (!hp.ok() || !sys::file_exists(hp.path) || !sys::write_protected(hp.path)) return std::nullopt;
   return RunReport{"Liste schreibgesch\x81tzt", "Die Liste " + path +

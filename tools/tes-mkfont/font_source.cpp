@@ -311,7 +311,7 @@ bool font_bytes(const std::string& source_path, std::vector<std::uint8_t>& bytes
                 std::size_t* used) {
   std::string source;
   if (const int rc = sys::read_file(source_path, source); rc != 0) {
-    error = sys::error_text(source_path, rc);
+    error = sys::path_error_text(source_path, rc);
     return false;
   }
   FontTables tables;
@@ -326,7 +326,7 @@ bool build_font_file(const std::string& source_path, const std::string& out_path
   std::vector<std::uint8_t> bytes;
   if (!font_bytes(source_path, bytes, error, used)) return false;
   const int rc = sys::replace_file(out_path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (rc != 0) error = sys::error_text(out_path, rc);
+  if (rc != 0) error = sys::path_error_text(out_path, rc);
   return rc == 0;
 }
 

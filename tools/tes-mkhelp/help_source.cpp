@@ -159,7 +159,7 @@ bool write_direct(const std::string& path, std::size_t record_length, WriteRecor
   if (how == Output::Replace) {
     replacement.emplace(path);
     if (replacement->error() != 0) {
-      error = sys::error_text(path, replacement->error());
+      error = sys::path_error_text(path, replacement->error());
       return false;
     }
   }
@@ -178,7 +178,7 @@ bool write_direct(const std::string& path, std::size_t record_length, WriteRecor
     return false;  // the replacement removes its temporary file
   }
   if (const int rc = replacement ? replacement->commit() : 0; rc != 0) {
-    error = sys::error_text(path, rc);
+    error = sys::path_error_text(path, rc);
     return false;
   }
   return true;

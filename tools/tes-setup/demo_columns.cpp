@@ -154,7 +154,7 @@ class ScratchHome {
     std::error_code ec;
     root_ = fs::temp_directory_path(ec) / ("tes-setup-demo-" + std::to_string(::getpid()));
     if (const int rc = sys::make_folders((root_ / "drives" / "c").string()); rc != 0) {
-      in.fail("cannot create the scratch folder " + sys::error_text(root_.string(), rc));
+      in.fail("cannot create the scratch folder " + sys::path_error_text(root_.string(), rc));
       root_.clear();
     }
   }
@@ -225,7 +225,7 @@ void demo_columns(Installer& in) {
   const fs::path plann = project / "PLANN";
   std::string plan;
   if (const int rc = sys::read_file(plann.string(), plan); rc != 0) {
-    in.fail("cannot read " + sys::error_text(plann.string(), rc));
+    in.fail("cannot read " + sys::path_error_text(plann.string(), rc));
     return;
   }
   const std::int32_t pages = static_cast<std::int32_t>(std::max<std::size_t>(1, plan.size() / kPlanPage));

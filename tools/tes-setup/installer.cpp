@@ -82,7 +82,7 @@ void Installer::folder(const fs::path& host) {
   if (sys::folder_exists(host.string())) return;
   folder(host.parent_path());
   if (sys::io::mkdir(host.string()) != 0 && !(errno == EEXIST && sys::folder_exists(host.string()))) {
-    fail("cannot create " + sys::error_text(host.string(), errno));
+    fail("cannot create " + sys::path_error_text(host.string(), errno));
     return;
   }
   report("created", host / "");
@@ -106,7 +106,7 @@ void Installer::append(const fs::path& host, const std::string& bytes) {
   std::string old;
   const bool exists = sys::file_exists(host.string());
   if (const int rc = exists ? sys::read_file(host.string(), old) : 0; rc != 0) {
-    fail("cannot read " + sys::error_text(host.string(), rc));
+    fail("cannot read " + sys::path_error_text(host.string(), rc));
     return;
   }
   if (!old.empty() && old.back() != '\n') old += "\r\n";
@@ -125,7 +125,7 @@ void Installer::install_data(const fs::path& rel, const fs::path& target, Policy
     folder(target);
     std::vector<std::string> names;
     if (const int rc = sys::io::list_folder(src.string(), names); rc != 0) {
-      fail("cannot read " + sys::error_text(src.string(), rc));
+      fail("cannot read " + sys::path_error_text(src.string(), rc));
       return;
     }
     std::sort(names.begin(), names.end());
@@ -139,7 +139,7 @@ void Installer::install_data(const fs::path& rel, const fs::path& target, Policy
   }
   std::string bytes;
   if (const int rc = sys::read_file(src.string(), bytes); rc != 0) {
-    fail("cannot read " + sys::error_text(src.string(), rc));
+    fail("cannot read " + sys::path_error_text(src.string(), rc));
     return;
   }
   if (rewritten_by_programs(target.filename())) policy = Policy::Seed;

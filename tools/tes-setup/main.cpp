@@ -52,7 +52,7 @@ bool set_resolution(setup::Installer& in, int res) {
   const fs::path bconf = in.on_drive("C:\\TESSARO\\P1W\\bconf");
   std::string text;
   if (const int rc = sys::read_file(bconf.string(), text); rc != 0) {
-    in.fail("cannot read " + sys::error_text(bconf.string(), rc));
+    in.fail("cannot read " + sys::path_error_text(bconf.string(), rc));
     return false;
   }
   std::string out;
@@ -68,7 +68,7 @@ bool set_resolution(setup::Installer& in, int res) {
     pos = end;
   }
   if (const int rc = sys::replace_file(bconf.string(), out); rc != 0) {
-    in.fail("cannot write " + sys::error_text(bconf.string(), rc));
+    in.fail("cannot write " + sys::path_error_text(bconf.string(), rc));
     return false;
   }
   return ok;

@@ -54,7 +54,7 @@ class Scratch {
     std::error_code ec;
     root_ = fs::temp_directory_path(ec) / ("tes-setup-" + std::to_string(::getpid()));
     if (const int rc = sys::make_folders((root_ / "drives" / "c" / "SETUP").string()); rc != 0) {
-      in.fail("cannot create the scratch folder " + sys::error_text(root_.string(), rc));
+      in.fail("cannot create the scratch folder " + sys::path_error_text(root_.string(), rc));
       root_.clear();
       return;
     }
@@ -78,7 +78,7 @@ class Scratch {
   void take(const std::string& name, const std::string& logical, Policy policy) {
     std::string bytes;
     if (const int rc = read_bytes(host(name), bytes); rc != 0) {
-      in_.fail("no " + name + " written: " + sys::error_text(host(name).string(), rc));
+      in_.fail("no " + name + " written: " + sys::path_error_text(host(name).string(), rc));
       return;
     }
     ::setenv("TESSARO_HOME", home_.c_str(), 1);
@@ -116,7 +116,7 @@ struct SourceRecord {
 bool read_source(Installer& in, const std::string& rel, std::size_t fields, std::vector<SourceRecord>& out) {
   std::string text;
   if (const int rc = read_bytes(in.data() / rel, text); rc != 0) {
-    in.fail("cannot read " + sys::error_text((in.data() / rel).string(), rc));
+    in.fail("cannot read " + sys::path_error_text((in.data() / rel).string(), rc));
     return false;
   }
   std::size_t at = 0;
@@ -205,7 +205,7 @@ void project_pointer(Installer& in) {
   const int rc = tes::write_project_pointer(scratch.host("nampr.txt").string(),
                                             tes::project_folder_name('C', kDemoProjects[0]));
   if (rc != 0) {
-    in.fail("cannot write " + sys::error_text(scratch.host("nampr.txt").string(), rc));
+    in.fail("cannot write " + sys::path_error_text(scratch.host("nampr.txt").string(), rc));
     return;
   }
   scratch.take("nampr.txt", std::string(kProgramFolder) + "nampr.txt", Policy::Seed);
@@ -232,7 +232,7 @@ void program_registers(Installer& in) {
   const fs::path versv = in.on_drive(std::string(kProgramFolder) + "versv");
   std::string file;
   if (const int rc = read_bytes(versv, file); rc != 0 && rc != ENOENT) {  // a missing register is made anew
-    in.fail("cannot read " + sys::error_text(versv.string(), rc));
+    in.fail("cannot read " + sys::path_error_text(versv.string(), rc));
     return;
   }
   for (const SourceRecord& r : versions) {
@@ -276,7 +276,7 @@ void window_resources(Installer& in) {
     if (!sys::file_exists(source.string())) continue;
     std::string bytes;
     if (const int rc = read_bytes(source, bytes); rc != 0) {
-      in.fail("cannot read " + sys::error_text(source.string(), rc));
+      in.fail("cannot read " + sys::path_error_text(source.string(), rc));
       return;
     }
     in.file(in.on_drive(std::string(kProgramFolder) + name), bytes, Policy::Refresh);

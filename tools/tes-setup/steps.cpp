@@ -71,12 +71,12 @@ void help_files(Installer& in) {
   std::error_code ec;
   const fs::path scratch = fs::temp_directory_path(ec) / ("tes-setup-help-" + std::to_string(::getpid()));
   if (const int rc = sys::make_folders(scratch.string()); rc != 0) {
-    in.fail("cannot create " + sys::error_text(scratch.string(), rc));
+    in.fail("cannot create " + sys::path_error_text(scratch.string(), rc));
     return;
   }
   std::vector<std::string> names;
   if (const int rc = sys::io::list_folder(dir.string(), names); rc != 0) {
-    in.fail("cannot read " + sys::error_text(dir.string(), rc));
+    in.fail("cannot read " + sys::path_error_text(dir.string(), rc));
   }
   for (const std::string& name : names) {
     const fs::path p = dir / name;
@@ -115,7 +115,7 @@ void project_catalogue(Installer& in) {
   if (!in.demo()) return;
   std::string text;
   if (const int rc = sys::read_file(cat.string(), text); rc != 0) {
-    in.fail("cannot read " + sys::error_text(cat.string(), rc));
+    in.fail("cannot read " + sys::path_error_text(cat.string(), rc));
     return;
   }
   if (text.find(catalogue_line("$PFAD:", "W1\\")) == std::string::npos) in.append(cat, demo_entry);
