@@ -1,6 +1,7 @@
-// Lock records: every record is written whole under a private name and renamed to its
-// name, under the advisory lock of its folder LOCKS, which the test for an existing record
-// and the rename share: two programs can never both make or take a record, and nobody ever
+// Lock records: every record is written whole under a private name and then given its
+// name (a new record by a second link, one put over another by a rename), under the
+// advisory lock of its folder LOCKS, which the test for an existing record and the naming
+// share: two programs can never both make or take a record, and nobody ever
 // sees a half-written one. Every file call goes through the system's file seam.
 #include "ostrel/locks.h"
 
@@ -91,17 +92,20 @@ Found read_record(const std::string& path) {
   return f;
 }
 
-// Writes `text` completely into a new file `tmp` and flushes it; 0 or the system's reason,
-// with the file removed again.
-int write_whole(const std::string& tmp, const std::string& text) {
+// Writes `text` completely into a new file `tmp`, flushed when `durable`; 0 or the
+// system's reason, with the file removed again.
+int write_whole(const std::string& tmp, const std::string& text, bool durable) {
   const int fd = sys::io::open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) return errno;
   int rc = sys::io::write_all(fd, text);
-  if (rc == 0 && sys::io::fsync(fd) != 0) rc = errno;
+  if (rc == 0 && durable && sys::io::fsync(fd) != 0) rc = errno;
   if (sys::io::close(fd) != 0 && rc == 0) rc = errno;
   if (rc != 0) sys::io::unlink(tmp);
   return rc;
 }
+
+// File systems that cannot make a second name for a file (link() refused as such).
+bool no_hard_links(int error) { return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EXDEV; }
 
 // One folder LOCKS, held under its advisory lock while a record in it is read and changed.
 class LocksFolder {
@@ -120,14 +124,36 @@ class LocksFolder {
   std::string host(const std::string& name) const { return host_ + "/" + name; }
   std::string logical(const std::string& name) const { return logical_ + "\\" + name; }
 
-  // Puts this process's record for `user` in place of the record `name`, whatever it
-  // holds: written whole under a private name, then renamed. 0, or the system's reason with
-  // the record as it was and no private file left.
-  int put_holder(const std::string& name, const std::string& user, bool kept = false) const {
+  // Puts this process's record for `user` in place of the record `name`: written whole
+  // under a private name, then given the record's name. 0, or the system's reason with the
+  // record as it was and no private file left.
+  //
+  // A record that was `absent` gets its name by a second link to the private file: nobody
+  // ever sees it half-written, and nothing is flushed. A machine that goes down loses such a
+  // record at worst, and then no program holds the position any more, which is what the
+  // lost record would have said after the restart anyway. A kept record (the lock handed to
+  // the next program) and a record put over another one are flushed and renamed into place.
+  int put_holder(const std::string& name, const std::string& user, bool kept = false, bool absent = false) const {
     std::string text;
     if (const int rc = holder_text(user, text, kept); rc != 0) return rc;
     const std::string tmp = temp_name(name);
-    if (const int rc = write_whole(tmp, text); rc != 0) return rc;
+    const bool quick = absent && !kept;
+    if (const int rc = write_whole(tmp, text, !quick); rc != 0) return rc;
+    if (quick) {
+      if (sys::io::link(tmp, host(name)) == 0) {
+        if (sys::io::unlink(tmp) == 0) return 0;
+        // The private name cannot be given up: take nothing rather than leave it behind.
+        const int rc = errno;
+        sys::io::unlink(host(name));
+        sys::io::unlink(tmp);
+        return rc;
+      }
+      const int rc = errno;
+      if (!no_hard_links(rc)) {
+        sys::io::unlink(tmp);
+        return rc;
+      }
+    }
     if (sys::io::rename(tmp, host(name)) != 0) {
       const int rc = errno;
       sys::io::unlink(tmp);
@@ -175,7 +201,8 @@ TakeResult take_record(const LocksFolder& dir, const std::string& name, const st
   }
   const bool mine = f.kind == Found::Read && !me.empty() && f.holder.user == me;
   if (f.kind == Found::Read && !mine && !stale(f.holder)) return with_kind(TakeResult::Other, f.holder);
-  if (const int rc = dir.put_holder(name, me); rc != 0) return failed(dir.logical(name), rc);
+  if (const int rc = dir.put_holder(name, me, false, f.kind == Found::None); rc != 0)
+    return failed(dir.logical(name), rc);
   if (f.kind == Found::None) return with_kind(TakeResult::Made);
   return with_kind(mine ? TakeResult::Mine : TakeResult::TakenOver, f.holder);
 }

@@ -21,7 +21,7 @@ bool folder_exists(const std::string& host);
 
 // How far a replacement that changes the file is made durable; the caller says which.
 enum class Durability {
-  // User data (position and data files, PLANN, link files, listings, lock records,
+  // User data (position and data files, PLANN, link files, listings,
   // profile and configuration files, and whatever a caller does not name below): the
   // new contents are flushed, renamed over the file, and the folder is flushed, so that
   // the new file survives a crash of the machine.

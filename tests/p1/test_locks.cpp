@@ -443,7 +443,7 @@ TEST_F(Locks, EveryFailingCallOfATakeOrAReleaseLeavesNoHalfLock) {
       release_calls[k] = sys::calls_made(static_cast<sys::Call>(k));
   }
   ASSERT_FALSE(fs::exists(record()));
-  for (const sys::Call c : {sys::Call::Mkdir, sys::Call::Flock, sys::Call::Write, sys::Call::Fsync, sys::Call::Rename})
+  for (const sys::Call c : {sys::Call::Mkdir, sys::Call::Flock, sys::Call::Write, sys::Call::Link})
     EXPECT_GT(take_calls[static_cast<std::size_t>(c)], 0) << sys::call_name(c);
   EXPECT_GT(release_calls[static_cast<std::size_t>(sys::Call::Unlink)], 0);
 
@@ -516,7 +516,7 @@ TEST_F(Locks, EveryFailingCallOfATakeOrAReleaseLeavesNoHalfLock) {
 // names the record and the reason, no lock and no temporary file is left, and the batch
 // goes on.
 TEST_F(Locks, ACalculationWhoseLockCannotBeMadeSaysWhyAndLeavesNothing) {
-  setenv("TES_FAULT", "rename:1:ENOSPC", 1);
+  setenv("TES_FAULT", "link:1:ENOSPC", 1);
   const int rc = p1test::run(env("user-a"), "calc plsir");
   unsetenv("TES_FAULT");
   EXPECT_EQ(rc, 1);

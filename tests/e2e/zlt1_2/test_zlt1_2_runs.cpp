@@ -599,8 +599,8 @@ TEST_F(Zlt1_2Run, AnInputThatCannotBeStoredBackIsNotComputed) {
 
 // A second run on the computed position computes the same results: every file of the
 // installation keeps its bytes, and the files it replaces (the plan file, the hand-over
-// record) also their time and inode. The only file flushed and renamed into place is the
-// position's lock record for the run, removed at its end. (The work copy arb1 and the
+// record) also their time and inode. Nothing is flushed or renamed: the position's lock
+// record for the run, removed at its end, is put in place by a second link. (The work copy arb1 and the
 // listing are written in place through units, and the position file takes the work
 // copy's time when it is copied back, so their times change.)
 TEST_F(Zlt1_2Run, ARerunOnAComputedPositionRewritesNothing) {
@@ -624,8 +624,9 @@ TEST_F(Zlt1_2Run, ARerunOnAComputedPositionRewritesNothing) {
   }
   const std::map<std::string, int> made = e2etest::calls_of(calls, "ZLT1_2");
   ASSERT_FALSE(made.empty()) << read_file(calls);
-  EXPECT_EQ(made.at("fsync"), 1) << read_file(calls);  // the lock record
-  EXPECT_EQ(made.at("rename"), 1) << read_file(calls);
+  EXPECT_EQ(made.at("fsync"), 0) << read_file(calls);
+  EXPECT_EQ(made.at("rename"), 0) << read_file(calls);
+  EXPECT_EQ(made.at("link"), 1) << read_file(calls);  // the lock record
   EXPECT_GT(made.at("write"), 0);  // the run wrote its files (and found them equal)
 }
 
