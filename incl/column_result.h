@@ -9,12 +9,17 @@
 
 namespace tes {
 
+// Adjustment after the first sufficient section (ColumnResult::AdjustState).
+inline constexpr std::int32_t kAdjustNone = 0;
+inline constexpr std::int32_t kAdjustAllowed = 1;
+inline constexpr std::int32_t kAdjustTrialAdopted = 2;
+inline constexpr std::int32_t kAdjustRestored = 3;     // the previous section restored
+inline constexpr std::int32_t kAdjustRatioLimit = 4;   // the side ratio limit reached
+
 struct ColumnResult {
   std::int32_t SectionSearched = 0;  // 1: the section was searched
   std::int32_t OneSideGiven = 0;     // 1: a rectangle was searched with one side given
-  // Adjustment after the first sufficient section: 0 none, 1 allowed, 2 trial section
-  // adopted, 3 previous section restored, 4 ratio limit reached.
-  std::int32_t AdjustState = 0;
+  std::int32_t AdjustState = 0;      // kAdjustNone .. kAdjustRatioLimit
   float ResultB = 0, ResultH = 0, ResultD = 0;
   float SearchStart = 0, SearchStep = 0;
   float SideRatio = 0;  // largest ratio of the long to the short side in the search

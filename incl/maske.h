@@ -12,6 +12,12 @@ namespace tes {
 
 inline constexpr int kColourSlots = 19;
 
+// Mask states (Maske::mask_state).
+inline constexpr std::int32_t kMaskPlain = 1;
+inline constexpr std::int32_t kMaskJump = 2;           // the next field is the jump target
+inline constexpr std::int32_t kMaskCopyRequested = 3;  // the field's text is to be copied
+inline constexpr std::int32_t kMaskCopyFilled = 4;     // the copy buffer holds a field's text
+
 struct Maske {
   rt::Chars<80> copy_buffer;                  //  1 text taken from a field by the copy state
   std::array<std::int32_t, kColourSlots> colour{};  //  2 palette slots 1..19 (colour indices)
@@ -37,7 +43,7 @@ struct Maske {
   std::int32_t thumb_top = 0;      // 22 scroll-bar thumb of the open list
   std::int32_t thumb_bottom = 0;   // 23
   std::int32_t scan_code = 0;      // 24 scan code of the last key
-  std::int32_t mask_state = 0;     // 25 1 plain, 2 jump mode, 3 copy requested, 4 copy filled
+  std::int32_t mask_state = 0;     // 25 kMaskPlain, kMaskJump, kMaskCopyRequested, kMaskCopyFilled
   std::int32_t button_held = 0;    // 26
   std::int32_t copy_len = 0;       // 27 characters in the copy buffer
   std::int32_t place_flag = 0;     // 28 pointer placement request

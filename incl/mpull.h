@@ -15,6 +15,20 @@ namespace tes {
 inline constexpr int kListItems = 25;
 inline constexpr int kCheckEntries = 2048;
 
+// List kinds (Mpull::kind).
+inline constexpr std::int32_t kNoList = 0;
+inline constexpr std::int32_t kChoiceList = 1;      // a choice list
+inline constexpr std::int32_t kChoiceOnlyList = 2;  // a choice list that refuses typing
+inline constexpr std::int32_t kNumberedList = 3;    // a digit picks the item
+inline constexpr std::int32_t kCheckList = 4;
+inline constexpr std::int32_t kPositionsOnly = 5;   // item places only, never drawn or chosen
+
+// States of the open list (Mpull::list_state).
+inline constexpr std::int32_t kListClosed = 0;
+inline constexpr std::int32_t kListOpen = 1;
+inline constexpr std::int32_t kListOverItem = 2;    // the pointer stands over an item
+inline constexpr std::int32_t kListChosen = -1;
+
 struct Mpull {
   std::array<rt::Chars<50>, kListItems> item_text;   //  1 captions
   std::array<rt::Chars<50>, kListItems> value_text;  //  2 texts taken into a text field
@@ -24,7 +38,7 @@ struct Mpull {
   std::array<float, kListItems> item_value{};  //  5 number of each item, or value-field code
   float selection = 0.0f;          //  6 current choice; negative = preset by the page
   std::int32_t given_kind = 0;     //  7 kind as given (sign and offset 10 kept)
-  std::int32_t kind = 0;           //  8 kind in use: 0 none, 1..5
+  std::int32_t kind = 0;           //  8 kind in use: kNoList .. kPositionsOnly
   std::int32_t yes_no = 0;         //  9 1 = the next number field is a yes/no field
   std::int32_t positions_given = 0;  // 10 page code has set item rows and columns
   std::int32_t item_width = 0;     // 11
@@ -41,7 +55,7 @@ struct Mpull {
   std::int32_t first_entry = 1;    // 22 entry number of item 1
   std::int32_t thumb_drag = 0;     // 23
   std::int32_t scroll_step = 0;    // 24
-  std::int32_t list_state = 0;     // 25 0 closed, 1 open, 2 pointer over an item, -1 chosen
+  std::int32_t list_state = 0;     // 25 kListClosed, kListOpen, kListOverItem, kListChosen
   std::int32_t highlighted = 0;    // 26 item shown pressed as the field's match
   std::int32_t current = 0;        // 27 item at which keyboard or pointer stands
   std::int32_t help_no = 0;        // 28 help number of the field for F1

@@ -13,6 +13,25 @@
 
 namespace tes {
 
+// The frame window's menu (resource 102) and its commands.
+inline constexpr std::int32_t kFrameMenu = 102;
+inline constexpr std::int32_t kCmdClose = 108;          // "Beenden"
+inline constexpr std::int32_t kCmdCopy = 109;           // copy the field's text
+inline constexpr std::int32_t kCmdPaste = 110;          // paste into the field
+inline constexpr std::int32_t kCmdFieldHelp = 111;      // help for the field (F1)
+inline constexpr std::int32_t kCmdNotes = 112;          // "Hinweise"
+inline constexpr std::int32_t kCmdCalculator = 113;
+inline constexpr std::int32_t kCmdProgramHelp = 115;
+inline constexpr std::int32_t kCmdPositions = 118;      // the temporary save of the positions (F11)
+inline constexpr std::int32_t kCmdChangeProject = 119;  // F12
+inline constexpr std::int32_t kCmdLoadTransfer = 120;   // the load transfer and its companion item 121
+inline constexpr std::int32_t kCmdLoadTransfer2 = 121;
+inline constexpr std::int32_t kCmdInputHelp = 124;
+inline constexpr std::int32_t kCmdGeneral = 126;        // "Allgemeines"
+inline constexpr std::int32_t kCmdInfo = 127;           // the about box
+inline constexpr std::int32_t kCmdFirst = kCmdClose;    // the range the frame window handles
+inline constexpr std::int32_t kCmdLast = kCmdInfo;
+
 struct TesMqw {
   std::intptr_t frame_win = 0;    // the frame window
   std::intptr_t child_win = 0;    // the child window that holds the screen

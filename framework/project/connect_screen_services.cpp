@@ -73,7 +73,7 @@ void connect_screen_services() {
   };
   set_poslist_screen(std::move(lists));
 
-  set_frame_command_hook(119, project_change_command);
+  set_frame_command_hook(kCmdChangeProject, project_change_command);
   connect_load_transfer();
   connect_menu_commands();
 

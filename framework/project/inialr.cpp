@@ -306,9 +306,9 @@ void Inialr(std::int32_t arg1, std::int32_t base_unit, std::int32_t arg3, std::i
   // 20. An input program greys copy, paste and the field help; a calculation program keeps
   // them.
   if (tes_pos.calc_mode == 0) {
-    menufont3(0, 111);
-    menufont3(0, 109);
-    menufont3(0, 110);
+    menufont3(0, kCmdFieldHelp);
+    menufont3(0, kCmdCopy);
+    menufont3(0, kCmdPaste);
   }
 
   // 21. Batch listing unit.

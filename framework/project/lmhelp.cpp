@@ -154,7 +154,7 @@ void Lmhelp(std::int32_t mode) {
       if (mode == 1) {
         // The field-editing words would stop the writer: they are cleared meanwhile.
         const Mpull saved = mpull;
-        mpull.kind = 0;
+        mpull.kind = kNoList;
         mpull.yes_no = 0;
         Lmseti(text.row + count, text.col, line.view(), std::min(text.width, 78), slot_colour(17), slot_colour(18));
         mpull = saved;

@@ -161,7 +161,7 @@ bool show(const std::vector<Item>& items, std::int32_t width, rt::CharsRef text)
   const LookupPlace place = lookup_place(mskcom.field_row, mskcom.field_col, mskcom.field_end, rows, width, scrolls,
                                          maske.rows > 0 ? maske.rows : 25);
   mpull.given_kind = 1;
-  mpull.kind = 1;
+  mpull.kind = kChoiceList;
   mpull.item_width = width;
   mpull.item_count = rows;
   mpull.list_col = place.column;

@@ -5,6 +5,7 @@
 #include "framework/project/loadbind.h"
 #include "framework/screen/screen.h"
 #include "incl/compos.h"
+#include "incl/tes_mqw.h"
 #include "ostrel/boxes.h"
 
 namespace tes {
@@ -58,8 +59,8 @@ std::int32_t Loadmenu(std::int32_t mode, std::int32_t i, std::int32_t j, std::in
   if (mode != 1) lw_set_reference(b.source_path, lw_last_part(b.source_path));
 
   const std::int32_t on = mode == 1 && e->link == 0 ? 1 : 0;
-  menufont3(on, 120);
-  menufont3(on, 121);
+  menufont3(on, kCmdLoadTransfer);
+  menufont3(on, kCmdLoadTransfer2);
 
   if (mode == 0) {
     if (b.accepted != 0) {

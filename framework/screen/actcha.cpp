@@ -11,7 +11,7 @@
 namespace tes {
 
 namespace {
-bool beeps_at_end(std::int32_t length) { return length > 1 && mpull.kind == 0; }
+bool beeps_at_end(std::int32_t length) { return length > 1 && mpull.kind == kNoList; }
 }  // namespace
 
 void Actcha(rt::CharsRef text, std::int32_t length) {

@@ -52,7 +52,7 @@ bool in_obligatory_list(std::string_view result, std::int32_t length) {
 void show_text(std::int32_t column, std::int32_t row, std::string_view text, std::int32_t length, std::int32_t fg,
                std::int32_t bg) {
   const std::int32_t kind = mpull.kind;
-  mpull.kind = 0;
+  mpull.kind = kNoList;
   text_show(row, column, text, length, fg, bg);
   mpull.kind = kind;
 }
@@ -79,7 +79,7 @@ void Alfein(std::int32_t column, std::int32_t row, std::int32_t length, std::str
   if (mode == 1) {
     code = 4;
     show_text(column, row, current, length, 4, 5);
-    if (mpull.given_kind < 0 && mpull.kind >= 1 && mpull.kind <= 4) {
+    if (mpull.given_kind < 0 && mpull.kind >= kChoiceList && mpull.kind <= kCheckList) {
       Lmpula(1);
       Lmpula(0);
     }
@@ -88,7 +88,7 @@ void Alfein(std::int32_t column, std::int32_t row, std::int32_t length, std::str
   }
 
   for (;;) {
-    if (mpull.kind != 0 && mpull.reentry == 0) {
+    if (mpull.kind != kNoList && mpull.reentry == 0) {
       if (std::lround(mpull.selection) >= 0) {
         mpull.selection = static_cast<float>(preselect(current, length));
       } else {
@@ -105,7 +105,7 @@ void Alfein(std::int32_t column, std::int32_t row, std::int32_t length, std::str
       code = 0;
       out = fallback;
     }
-    if (mpull.list_state == -1) {
+    if (mpull.list_state == kListChosen) {
       const std::int32_t sel = static_cast<std::int32_t>(std::lround(mpull.selection));
       if (sel >= 1 && sel <= kListItems) out = head(mpull.value_text[static_cast<std::size_t>(sel - 1)].view(), length);
       break;
@@ -116,11 +116,11 @@ void Alfein(std::int32_t column, std::int32_t row, std::int32_t length, std::str
     Belmsk(1);
   }
 
-  if (maske.mask_state == 1) {
+  if (maske.mask_state == kMaskPlain) {
     const std::int32_t kind = mpull.kind;
     const bool other_check = kind == 4 && !(mpull.list_row == row && mpull.list_col == column);
     if (other_check && maske.hot_row == row && maske.hot_col == column) {
-      mpull.kind = 0;
+      mpull.kind = kNoList;
       text_show(row, column, current, length, 6, 5);
       mpull.kind = kind;
       if (field_visible(row)) Lmeumr(row, column, length, 2, 2);

@@ -9,6 +9,7 @@
 #include "framework/screen/screen.h"
 #include "framework/screen/winmod.h"
 #include "incl/maske.h"
+#include "incl/tes_mqw.h"
 #include "pivane/pivane.h"
 #include "rt/codepage.h"
 #include "window/qw.h"
@@ -157,16 +158,16 @@ void ShowBoundLoadDialog(std::int32_t& number) {
 
 bool bound_load_button(std::int32_t mode, std::int32_t column, std::int32_t row, std::int32_t width, float value,
                        std::int32_t& code, float& result) {
-  if (mode == 2 && maske.mask_state == 1) return false;
+  if (mode == 2 && maske.mask_state == kMaskPlain) return false;
   // The button is pressed by a click that jumped to it.
-  const bool pressed = maske.mask_state >= 2 && maske.cursor_row == row && maske.cursor_col >= column &&
+  const bool pressed = maske.mask_state >= kMaskJump && maske.cursor_row == row && maske.cursor_col >= column &&
                        maske.cursor_col <= column + width - 1;
   if (!pressed) return false;
   ShowBoundLoadDialog(loadmenu.link);
-  maske.mask_state = 1;
+  maske.mask_state = kMaskPlain;
   if (loadmenu.link == 0) {
-    menufont3(1, 120);
-    menufont3(1, 121);
+    menufont3(1, kCmdLoadTransfer);
+    menufont3(1, kCmdLoadTransfer2);
     return false;
   }
   code = 0;
@@ -175,7 +176,7 @@ bool bound_load_button(std::int32_t mode, std::int32_t column, std::int32_t row,
 }
 
 void connect_load_transfer() {
-  set_frame_command_hook(120, load_transfer_command);
+  set_frame_command_hook(kCmdLoadTransfer, load_transfer_command);
   set_bind_dialog_params(BindDialogParams);
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/screen/screen.h"
 #include "framework/screen/winmod.h"
+#include "incl/tes_mqw.h"
 #include "window/qw.h"
 
 namespace tes {
@@ -65,11 +66,11 @@ long key_down(winmod::State& s, const qw::Message& m) {
     return 0;
   }
   if (vk == qw::VK_F11) {
-    if (winmod::item_enabled(118)) winmod::send_command(118);
+    if (winmod::item_enabled(kCmdPositions)) winmod::send_command(kCmdPositions);
     return 0;
   }
   if (vk == qw::VK_F12) {
-    winmod::send_command(119);
+    winmod::send_command(kCmdChangeProject);
     return 0;
   }
   return 0;
@@ -93,20 +94,20 @@ long character(winmod::State& s, const qw::Message& m) {
       // Copy and paste only while their menu items are enabled (the editor greys them
       // where a field must not take them).
       case 3:
-        if (winmod::item_enabled(109)) winmod::send_command(109);
+        if (winmod::item_enabled(kCmdCopy)) winmod::send_command(kCmdCopy);
         s.kind = kind_before;
         return 0;
       case 22:
-        if (winmod::item_enabled(110)) winmod::send_command(110);
+        if (winmod::item_enabled(kCmdPaste)) winmod::send_command(kCmdPaste);
         else s.kind = kind_before;
         return 0;
       case 12:
-        if (winmod::item_enabled(120)) winmod::send_command(120);
+        if (winmod::item_enabled(kCmdLoadTransfer)) winmod::send_command(kCmdLoadTransfer);
         // The accepted load-transfer dialog hands its event over: keep it.
         if (s.ready == 0) s.kind = kind_before;
         return 0;
       case 9:
-        if (winmod::item_enabled(124)) winmod::send_command(124);
+        if (winmod::item_enabled(kCmdInputHelp)) winmod::send_command(kCmdInputHelp);
         s.kind = kind_before;
         return 0;
       default: break;

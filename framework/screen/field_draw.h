@@ -63,7 +63,7 @@ inline std::int32_t list_kind_in_use(std::int32_t given) {
 
 // Matches the field's text against its open list (text or number items).
 inline void list_match(std::string_view text, std::int32_t length) {
-  if (mpull.kind < 1 || mpull.kind > 4 || mpull.open_flag == 0) return;
+  if (mpull.kind < kChoiceList || mpull.kind > kCheckList || mpull.open_flag == 0) return;
   if (mskcom.text_field == 1) {
     std::int32_t found = 0;
     Lmpuls(text, length, 0, found);

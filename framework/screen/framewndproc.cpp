@@ -42,7 +42,7 @@ void restore(winmod::State& s, const qw::Message& m) {
   qw::default_window_proc(m);
   if (s.menu != 0) qw::destroy_menu(s.menu);
   s.menu = 0;
-  const qw::Handle menu = qw::load_menu(s.res_lib, 102);
+  const qw::Handle menu = qw::load_menu(s.res_lib, kFrameMenu);
   if (menu != 0) {
     qw::set_menu(s.frame, menu);
     s.menu = menu;
@@ -53,13 +53,13 @@ void restore(winmod::State& s, const qw::Message& m) {
 
 long command(winmod::State& s, const qw::Message& m) {
   const auto cmd = static_cast<std::int32_t>(m.wparam & 0xFFFF);
-  if (cmd < 108 || cmd > 127) return qw::default_window_proc(m);
+  if (cmd < kCmdFirst || cmd > kCmdLast) return qw::default_window_proc(m);
   switch (cmd) {
-    case 108: close_event(); return 0;
-    case 109: copy_to_clipboard(s); return 0;
-    case 110: paste_from_clipboard(s); return 0;
-    case 111: post_event(59, 112, 3, 111); return 0;
-    case 118: post_event(0, 0, kEvTempSave, 118); return 0;
+    case kCmdClose: close_event(); return 0;
+    case kCmdCopy: copy_to_clipboard(s); return 0;
+    case kCmdPaste: paste_from_clipboard(s); return 0;
+    case kCmdFieldHelp: post_event(59, 112, 3, kCmdFieldHelp); return 0;
+    case kCmdPositions: post_event(0, 0, kEvTempSave, kCmdPositions); return 0;
     default: break;
   }
   const auto hook = s.command_hooks.find(cmd);

@@ -90,7 +90,7 @@ void Inimsk(std::int32_t prog_value, std::int32_t, std::int32_t, std::int32_t, s
   mpull.first_entry = 0;
   if (maske.mouse_mode == 0) maske.mouse_mode = 1;
   maske.rows = 25;
-  maske.mask_state = 1;
+  maske.mask_state = kMaskPlain;
   if (maske.status_redraw != -2) maske.status_redraw = -1;
   maske.clock_mode = 0;
   maske.lookup_mask = {255, 255, 255, 255};

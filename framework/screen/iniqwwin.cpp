@@ -165,7 +165,7 @@ void iniqwwin(std::string_view title, std::string_view prog_code) {
 
   const qw::Handle old_menu = qw::get_menu(tes_mqw.frame_win);
   if (old_menu != 0) qw::destroy_menu(old_menu);
-  tes_mqw.menu_handle = qw::load_menu(tes_mqw.res_lib, 102);
+  tes_mqw.menu_handle = qw::load_menu(tes_mqw.res_lib, kFrameMenu);
   if (tes_mqw.menu_handle != 0) qw::set_menu(tes_mqw.frame_win, tes_mqw.menu_handle);
 
   std::int32_t len = 0;
@@ -202,6 +202,6 @@ void menufont3(std::int32_t flag, std::int32_t item) {
   }
 }
 
-void menufont2(std::int32_t flag) { menufont3(flag, 118); }
+void menufont2(std::int32_t flag) { menufont3(flag, kCmdPositions); }
 
 }  // namespace tes

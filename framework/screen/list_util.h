@@ -20,7 +20,7 @@ inline bool valid(std::int32_t item) { return item >= 1 && item <= shown(); }
 
 inline bool enabled(std::int32_t item) { return valid(item) && mpull.item_disabled[at(item)] == 0; }
 
-inline bool check_list() { return mpull.kind == 4; }
+inline bool check_list() { return mpull.kind == kCheckList; }
 
 // First column of the scroll bar beside the items.
 inline std::int32_t bar_col() { return mpull.list_col + mpull.item_width; }

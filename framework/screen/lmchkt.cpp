@@ -65,7 +65,7 @@ void Lmchkt(std::int32_t step, std::int32_t start, std::int32_t& item) {
 
 std::int32_t list_arrow_key(std::int32_t direction, rt::CharsRef text, std::int32_t length) {
   const std::int32_t end_result = direction < 0 ? 2 : 4;
-  if (mpull.open_flag == 0 || mpull.kind < 1 || mpull.kind > 4) return end_result;
+  if (mpull.open_flag == 0 || mpull.kind < kChoiceList || mpull.kind > kCheckList) return end_result;
   const std::int32_t current = mpull.current;
   if (current == 0 && mpull.given_kind > 0 && mpull.scrolling == 0) return end_result;
   if (mpull.scrolling != 0 && current == (direction < 0 ? 1 : shown())) {
@@ -109,7 +109,7 @@ bool list_choose_item(std::int32_t item, bool by_enter, rt::CharsRef text, std::
     return false;
   }
   mpull.selection = mskcom.text_field != 0 ? static_cast<float>(item) : mpull.item_value[k];
-  mpull.list_state = -1;
+  mpull.list_state = kListChosen;
   return true;
 }
 

@@ -20,7 +20,7 @@ bool hotkey_scan(std::int32_t s) {
   return (s >= 16 && s <= 25) || (s >= 30 && s <= 38) || (s >= 44 && s <= 50) || (s >= 120 && s <= 130);
 }
 
-bool check_list() { return mpull.kind == 4; }
+bool check_list() { return mpull.kind == kCheckList; }
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void Lmchkz(rt::CharsRef text, std::int32_t length) {
       }
     } else if (key == 9 || (key == '+' && mskcom.text_field == 0)) {
       result = 999;
-    } else if (mpull.kind == 2) {
+    } else if (mpull.kind == kChoiceOnlyList) {
       Belmsk(1);
     } else {
       result = kCharacter;
@@ -110,7 +110,7 @@ void Lmchkz(rt::CharsRef text, std::int32_t length) {
     case 72:
     case 80: {
       const std::int32_t dir = scan == 72 ? -1 : 1;
-      if (mpull.kind >= 1 && mpull.kind <= 4 && mpull.open_flag != 0) {
+      if (mpull.kind >= kChoiceList && mpull.kind <= kCheckList && mpull.open_flag != 0) {
         result = list_arrow_key(dir, text, length);
       } else if (mskcom.arrow_mode == 1) {
         result = scan == 72 ? 6 : 7;

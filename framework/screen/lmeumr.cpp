@@ -19,8 +19,8 @@ void Lmeumr(std::int32_t row, std::int32_t column, std::int32_t width, std::int3
   if (row < 1 || row > rows || width <= 0) return;
   if (thickness != 1) {
     if (row == rows) return;
-    if (mpull.kind == 3 || mpull.kind == 4) return;
-    if (mpull.kind != 0 && row == mpull.list_row && column == mpull.list_col) return;
+    if (mpull.kind == kNumberedList || mpull.kind == kCheckList) return;
+    if (mpull.kind != kNoList && row == mpull.list_row && column == mpull.list_col) return;
   }
   std::int32_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;
   Lmxypi(column, width, x1, x2, row, y1, y2);

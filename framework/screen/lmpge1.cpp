@@ -9,7 +9,7 @@
 namespace tes {
 
 void Lmpge1(std::int32_t mode, std::int32_t first, std::span<std::int32_t> states, std::int32_t count) {
-  if (mpull.kind != 4) return;
+  if (mpull.kind != kCheckList) return;
   const auto n = static_cast<std::int32_t>(std::min<std::size_t>(states.size(), static_cast<std::size_t>(std::max(count, 0))));
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t b = first + i - 1;
@@ -31,7 +31,7 @@ void Lmpged(std::int32_t mode, std::int32_t selector, std::span<std::int32_t> st
   if (selector != 2) return;
   if (mpull.reentry != 0 && mpull.reentry != 1000) return;
   const std::int32_t kind = mpull.kind;
-  mpull.kind = 4;
+  mpull.kind = kCheckList;
   if (mode == 1) {
     const std::int32_t bytes = std::min((std::max(count, 1) - 1) / 8 + 1, kCheckEntries / 8);
     for (std::int32_t k = 0; k < bytes; ++k) mpull.check_bits[static_cast<std::size_t>(k)] = 0;

@@ -126,7 +126,7 @@ void phase2(rt::CharsRef text, std::int32_t length) {
       if (i == reached && lists::enabled(i)) {
         lists::draw_item(i, true);
         mpull.current = i;
-        mpull.list_state = 2;
+        mpull.list_state = kListOverItem;
       } else if (lists::enabled(i) && matches_field(i, text, length)) {
         lists::draw_item(i, true);
         mpull.current = i;

@@ -104,14 +104,14 @@ void Lmpula(std::int32_t mode) {
       lists::frame_item(mpull.current, 11);
     }
     mpull.open_flag = 0;
-    if (mpull.list_state > 0) mpull.list_state = 0;
+    if (mpull.list_state > kListClosed) mpull.list_state = kListClosed;
     return;
   }
-  if (mpull.kind == 5) {
+  if (mpull.kind == kPositionsOnly) {
     place_items();
     return;
   }
-  if (mpull.kind < 1 || mpull.kind > 4) return;
+  if (mpull.kind < kChoiceList || mpull.kind > kCheckList) return;
   if (mode == 1) mpull.first_entry = 1;
   place_items();
   mpull.scrolling = shown() < mpull.total_entries ? 1 : 0;
@@ -133,7 +133,7 @@ void Lmpula(std::int32_t mode) {
     if (mpull.first_entry < 0) mpull.first_entry = -mpull.first_entry;
     Lmscrb(0);
   }
-  mpull.list_state = 1;
+  mpull.list_state = kListOpen;
   if (mpull.given_kind < 0 && lists::check_list() && mode == 1) save_or_restore(0);
 }
 

@@ -72,13 +72,13 @@ void sync_check_bits(std::int32_t mode) {
 }  // namespace lists
 
 void Lmpull() {
-  if (mpull.kind != 0) {
+  if (mpull.kind != kNoList) {
     // The states of a check list outlive the reset as bits.
-    if (mpull.kind == 4) lists::sync_check_bits(1);
+    if (mpull.kind == kCheckList) lists::sync_check_bits(1);
     mskcom.hl_value = 0.0f;
     mpull.scrolling = 0;
     mpull.total_entries = 0;
-    mpull.list_state = 0;
+    mpull.list_state = kListClosed;
     for (std::size_t k = 0; k < static_cast<std::size_t>(kListItems); ++k) {
       mpull.item_disabled[k] = 0;
       mpull.item_value[k] = 0.0f;
@@ -88,7 +88,7 @@ void Lmpull() {
     mpull.first_entry = 1;
   }
   mpull.yes_no = 0;
-  mpull.kind = 0;
+  mpull.kind = kNoList;
   mpull.positions_given = 0;
   mpull.help_no = 0;
   mpull.help2 = 0;

@@ -20,7 +20,7 @@ namespace {
 using lists::at;
 using lists::shown;
 
-bool open_choice_list() { return mpull.open_flag != 0 && mpull.kind >= 1 && mpull.kind <= 4; }
+bool open_choice_list() { return mpull.open_flag != 0 && mpull.kind >= kChoiceList && mpull.kind <= kCheckList; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -137,12 +137,12 @@ void Lmpulc(std::int32_t& hit, std::int32_t& item) {
 }
 
 void Lmpulb() {
-  if (mpull.open_flag == 0 || mpull.kind < 1 || mpull.kind > 5) return;
+  if (mpull.open_flag == 0 || mpull.kind < kChoiceList || mpull.kind > kPositionsOnly) return;
   std::int32_t hit = 0, item = 0;
   Lmpulc(hit, item);
   const std::int32_t current = mpull.current;
-  if (mpull.list_state == 2 && item != current) {
-    mpull.list_state = 1;
+  if (mpull.list_state == kListOverItem && item != current) {
+    mpull.list_state = kListOpen;
     if (lists::valid(current)) {
       if (lists::check_list() || !lists::enabled(current)) {
         lists::frame_item(current, 11);
@@ -154,7 +154,7 @@ void Lmpulb() {
       lists::draw_item(mpull.highlighted, true);
     }
   }
-  if (mpull.list_state == 1 && item != 0) {
+  if (mpull.list_state == kListOpen && item != 0) {
     if (lists::valid(current) && current != item && !lists::check_list()) {
       lists::draw_item(current, false);
     }
@@ -165,7 +165,7 @@ void Lmpulb() {
         lists::draw_item(item, true);
       }
     }
-    mpull.list_state = 2;
+    mpull.list_state = kListOverItem;
   }
   mpull.current = item;
 }

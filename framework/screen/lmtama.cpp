@@ -64,7 +64,7 @@ void Lmtama() {
       handed_x = maske.mouse_x;
       handed_y = maske.mouse_y;
     }
-    // Step 5.
+    // Step 5: a released button ends the wait; one held from before waits for the next event.
     if (button == 0) {
       from_start = false;
     } else if (first_pass) {

@@ -39,7 +39,7 @@ void Lmtein(std::int32_t column, std::int32_t row, std::int32_t length, std::str
     }
     return;
   }
-  if (maske.mask_state >= 2 && maske.cursor_row == row && maske.cursor_col >= column &&
+  if (maske.mask_state >= kMaskJump && maske.cursor_row == row && maske.cursor_col >= column &&
       maske.cursor_col <= column + length - 1 && maske.key_code != -1) {
     hit = value;
   }

@@ -90,12 +90,12 @@ std::int32_t ShowTempSaveDialog() {
 }
 
 void connect_menu_commands() {
-  set_frame_command_hook(112, [] { open_help("vevo0012.hlp"); });
-  set_frame_command_hook(113, [] { start(kCalculator, {}); });
-  set_frame_command_hook(115, program_help);
-  set_frame_command_hook(124, [] { open_help("Vevo0104.hlp"); });
-  set_frame_command_hook(126, [] { open_help("vevo0011.hlp"); });
-  set_frame_command_hook(127, about_box);
+  set_frame_command_hook(kCmdNotes, [] { open_help("vevo0012.hlp"); });
+  set_frame_command_hook(kCmdCalculator, [] { start(kCalculator, {}); });
+  set_frame_command_hook(kCmdProgramHelp, program_help);
+  set_frame_command_hook(kCmdInputHelp, [] { open_help("Vevo0104.hlp"); });
+  set_frame_command_hook(kCmdGeneral, [] { open_help("vevo0011.hlp"); });
+  set_frame_command_hook(kCmdInfo, about_box);
 }
 
 }  // namespace tes

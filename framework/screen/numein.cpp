@@ -61,7 +61,7 @@ bool read_number(std::string_view text, std::string_view fmt, double& v) {
 // The typed text as the field's number; false when it is refused.
 bool accept(const FieldFormat& f, std::string_view typed, float minimum, float maximum, float& result) {
   double x = 0.0;
-  if (mpull.list_state == -1) {
+  if (mpull.list_state == kListChosen) {
     x = mpull.selection;
   } else {
     std::string t(typed);
@@ -128,13 +128,13 @@ void show_caption(std::int32_t column, std::int32_t row, std::int32_t width) {
 void show_number(std::int32_t column, std::int32_t row, const std::string& text, std::int32_t width, std::int32_t fg,
                  std::int32_t bg) {
   const std::int32_t kind = mpull.kind;
-  mpull.kind = 0;
+  mpull.kind = kNoList;
   text_show(row, column, text, width, fg, bg);
   mpull.kind = kind;
 }
 
 void make_yes_no_list(std::int32_t column, std::int32_t row) {
-  mpull.kind = 1;
+  mpull.kind = kChoiceList;
   mpull.given_kind = 1;
   mpull.item_count = 2;
   mpull.item_width = 6;
@@ -188,7 +188,7 @@ void Numein(std::int32_t column, std::int32_t row, std::int32_t format_len, std:
     }
     if (loadmenu.link != 0) {
       // Not pressed (or no button): in mode 2 the value stands, else the line editor runs.
-      if (mode == 2 && maske.mask_state == 1) {
+      if (mode == 2 && maske.mask_state == kMaskPlain) {
         code = 4;
         result = value;
         Lmpull();
@@ -246,7 +246,7 @@ void Numein(std::int32_t column, std::int32_t row, std::int32_t format_len, std:
     result = value;
   }
 
-  if (maske.mask_state > 1 && code != 1 && !(maske.mask_state == 2 && mpull.load_lookup == 1)) {
+  if (maske.mask_state > kMaskPlain && code != 1 && !(maske.mask_state == kMaskJump && mpull.load_lookup == 1)) {
     Lmpull();
     return;
   }

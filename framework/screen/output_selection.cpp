@@ -97,7 +97,7 @@ std::int32_t output_selection() {
       continue;
     }
     commal.prog_state = compos.pos_flags.at1(3) == '1' ? chosen_state : 5;
-    if (maske.mask_state != 1) {
+    if (maske.mask_state != kMaskPlain) {
       std::int32_t mode = 2, end = 0;
       Endc(mode, end);
       if (end == 3) {

@@ -149,7 +149,7 @@ std::int32_t name_field(const NameLine& at, std::int32_t clear_from, bool button
     Lmtein(at.column + 17, at.row, 3, kListButton, 0, key, 2, 1, hit);
     if (hit == 0) return code;
     Lmfill(at.row, clear_from, 1, kClearWidth, 2);
-    maske.mask_state = 1;
+    maske.mask_state = kMaskPlain;
     name = "*";
     code = 0;
   }

@@ -187,7 +187,7 @@ Next Reader::mouse() {
     mskcom.cursor = maske.cursor_col - mskcom.field_col + 1;
     return Next::Wait;
   }
-  maske.mask_state = 2;
+  maske.mask_state = kMaskJump;
   mskcom.result = jump_result();
   return give(0);
 }
@@ -206,7 +206,7 @@ Next Reader::status_line_click() {
     maske.scan_code = 73;
     return give(0);
   }
-  maske.mask_state = 2;
+  maske.mask_state = kMaskJump;
   mskcom.result = 1;
   return give(0);
 }
@@ -229,7 +229,7 @@ Next Reader::keyboard(std::int32_t scan, std::int32_t character, std::int32_t ki
   if (kind == 3 && scan == 9) return give(9);
   if (kind == 1) {
     key = character;
-    if (key == kEnter && mpull.open_flag != 0 && mpull.kind >= 1 && mpull.kind <= 5) {
+    if (key == kEnter && mpull.open_flag != 0 && mpull.kind >= kChoiceList && mpull.kind <= kPositionsOnly) {
       std::int32_t hit = 0, item = 0;
       Lmpulc(hit, item);
       if (hit != 0) {
@@ -247,7 +247,7 @@ Next Reader::keyboard(std::int32_t scan, std::int32_t character, std::int32_t ki
 }  // namespace
 
 void Reakbd(std::int32_t& key, rt::CharsRef text, std::int32_t length) {
-  if (maske.mask_state == 2) maske.mask_state = 1;
+  if (maske.mask_state == kMaskJump) maske.mask_state = kMaskPlain;
   Reader r{key, text, length, {}};
   // The copy source of the frame window: the field's text with a zero byte after it.
   const std::size_t n = std::min<std::size_t>(std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), text.size()), 80);

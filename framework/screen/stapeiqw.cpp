@@ -380,7 +380,7 @@ Step Fields::end_keys() {
   if (code == 4) {
     // A hotkey typed on the end key leaves it in jump mode: the fields are passed
     // again so that its button takes it; otherwise the end key is asked again.
-    return maske.mask_state > 1 ? Step::Name : Step::EndKeys;
+    return maske.mask_state > kMaskPlain ? Step::Name : Step::EndKeys;
   }
   if (code == 5) return Step::Name;
   start(d);

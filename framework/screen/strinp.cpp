@@ -12,6 +12,7 @@
 #include "incl/maske.h"
 #include "incl/mpull.h"
 #include "incl/mskcom.h"
+#include "incl/tes_mqw.h"
 #include "window/qw.h"
 
 namespace tes {
@@ -32,30 +33,30 @@ bool in_field(std::int32_t row, std::int32_t column) {
   return row == mskcom.field_row && column >= mskcom.field_col && column <= mskcom.field_end;
 }
 
-bool own_list() { return mpull.kind != 0 && mpull.list_row == mskcom.field_row && mpull.list_col == mskcom.field_col; }
+bool own_list() { return mpull.kind != kNoList && mpull.list_row == mskcom.field_row && mpull.list_col == mskcom.field_col; }
 
 // Menu items copy, paste and help during the wait.
 void enable_wait_items(bool on, std::int32_t length) {
   const qw::Handle menu = qw::get_menu(qw::frame_window());
   if (menu == 0) return;
   if (!on) {
-    for (int c : {109, 110, 111}) qw::enable_menu_item(menu, c, qw::MF_GRAYED);
+    for (int c : {kCmdCopy, kCmdPaste, kCmdFieldHelp}) qw::enable_menu_item(menu, c, qw::MF_GRAYED);
     return;
   }
   (void)length;
-  if (mpull.help_no != 0 || mpull.help2 != 0) qw::enable_menu_item(menu, 111, qw::MF_ENABLED);
-  if (mpull.kind == 0 && mskcom.field_row != 25) {
-    qw::enable_menu_item(menu, 109, qw::MF_ENABLED);
+  if (mpull.help_no != 0 || mpull.help2 != 0) qw::enable_menu_item(menu, kCmdFieldHelp, qw::MF_ENABLED);
+  if (mpull.kind == kNoList && mskcom.field_row != 25) {
+    qw::enable_menu_item(menu, kCmdCopy, qw::MF_ENABLED);
     std::string clip;
-    if (qw::clipboard_get_text(clip) && !clip.empty()) qw::enable_menu_item(menu, 110, qw::MF_ENABLED);
+    if (qw::clipboard_get_text(clip) && !clip.empty()) qw::enable_menu_item(menu, kCmdPaste, qw::MF_ENABLED);
   }
 }
 
 // Draws the field with its list shown (the edit step without the yes/no toggle).
 void show_for_edit(rt::CharsRef work, std::int32_t length) {
-  if (mpull.kind >= 1 && mpull.kind <= 4 && mskcom.result != kHelpShown) Lmpula(1);
+  if (mpull.kind >= kChoiceList && mpull.kind <= kCheckList && mskcom.result != kHelpShown) Lmpula(1);
   const std::int32_t kind = mpull.kind;
-  if (kind == 4 && !own_list()) mpull.kind = 0;
+  if (kind == 4 && !own_list()) mpull.kind = kNoList;
   field_show(work.view(), length, 5, 6);
   mpull.kind = kind;
   if (field_visible(mskcom.field_row)) Lmeumr(mskcom.field_row, mskcom.field_col, length, 1, 2);
@@ -119,13 +120,13 @@ Step LineEdit::set_up(std::int32_t cursor_col, std::int32_t field_col, std::int3
     maske.copy_buffer = initial;
     maske.copy_len = length;
     maske.copy_kind = mskcom.text_field;
-    maske.mask_state = 4;
+    maske.mask_state = kMaskCopyFilled;
     return Edit;
   }
   if (st == 4) {
     // Paste: the copy buffer goes into this field when it is of the same kind.
     mskcom.first_key = -1;
-    maske.mask_state = 1;
+    maske.mask_state = kMaskPlain;
     if (maske.copy_kind != mskcom.text_field) {
       Belmsk(1);
       return Edit;
@@ -143,11 +144,11 @@ Step LineEdit::set_up(std::int32_t cursor_col, std::int32_t field_col, std::int3
 // The field with its text on entry; a yes/no field jumped to by a click toggles at once.
 Step LineEdit::edit() {
   work = initial;
-  if (mpull.yes_no == 1 && maske.mask_state == 2 && !in_field(maske.hot_row, maske.hot_col)) {
+  if (mpull.yes_no == 1 && maske.mask_state == kMaskJump && !in_field(maske.hot_row, maske.hot_col)) {
     const std::size_t at = static_cast<std::size_t>(std::clamp(mskcom.cursor, 1, length));
     if (work.at1(at) == '1') work.at1(at) = '0';
     else if (work.at1(at) == '0') work.at1(at) = '1';
-    maske.mask_state = 1;
+    maske.mask_state = kMaskPlain;
     result = 0;
     return End;
   }
@@ -158,7 +159,7 @@ Step LineEdit::edit() {
 // The cursor and the status line before the next key.
 Step LineEdit::redraw() {
   result = 0;
-  if (mpull.kind != 2) {
+  if (mpull.kind != kChoiceOnlyList) {
     const std::int32_t at = std::clamp(mskcom.cursor, 1, length);
     field_part(work.view(), at, 1, 6, 5);
   }
@@ -188,13 +189,13 @@ Step LineEdit::wait() {
 // Dispatch of the key: jump and copy modes, hotkeys, help, the load lookup, the end keys and
 // the characters.
 Step LineEdit::dispatch() {
-  if (maske.mask_state == 2 || maske.mask_state == 3) {
+  if (maske.mask_state == kMaskJump || maske.mask_state == kMaskCopyRequested) {
     Lmpula(0);
     if (result == 4) {
       field_show(initial, length, 6, 5);
       frame_slot(length, 2);
     }
-    if (maske.mask_state == 3) maske.copy_buffer = initial;
+    if (maske.mask_state == kMaskCopyRequested) maske.copy_buffer = initial;
     list_end = false;
     return End;
   }
@@ -212,7 +213,7 @@ Step LineEdit::dispatch() {
     // A hotkey: the field is left in jump mode, as after a click elsewhere.
     maske.hot_row = mskcom.field_row;
     maske.hot_col = mskcom.field_col;
-    maske.mask_state = 2;
+    maske.mask_state = kMaskJump;
     result = jump_result();
     Lmpula(0);
     field_show(initial, length, 6, 5);
@@ -256,7 +257,7 @@ Step LineEdit::character() {
       Chknum(status);
       if (status != 0) return Redraw;
     }
-    if (mpull.kind == 3) {
+    if (mpull.kind == kNumberedList) {
       bool taken = false;
       if (mskcom.key >= '0' && mskcom.key <= '9') {
         for (std::int32_t i = 0; i < std::min(mpull.item_count, kListItems); ++i) {
@@ -285,7 +286,7 @@ Step LineEdit::character() {
     field_hooks().load_lookup(work, length, answer);
     return End;
   }
-  if (mpull.kind == 3) {
+  if (mpull.kind == kNumberedList) {
     result = 0;
     return End;
   }
@@ -303,7 +304,7 @@ void LineEdit::end_of_field() {
     swap_slots();
     g_swapped = false;
   }
-  if (maske.mask_state == 1) mskcom.first_key = 0;
+  if (maske.mask_state == kMaskPlain) mskcom.first_key = 0;
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ void end_field(Nav& n) {
   for (int round = 0; round < 1000; ++round) {
     std::int32_t mode = 2, code = 4;
     Endc(mode, code);
-    if (maske.mask_state > 1 || (code == 4 && maske.cursor_row != 25 && maske.mask_state == 2)) {
+    if (maske.mask_state > kMaskPlain || (code == 4 && maske.cursor_row != 25 && maske.mask_state == kMaskJump)) {
       std::int32_t hit = 0;
       tabelle3(hit);
       if (hit != 0) {
@@ -176,7 +176,7 @@ void next_row(Nav& n) {
     t.indicator = 0;
   }
   if (repeat_arrow(n)) return;
-  if (maske.mask_state == 2) {
+  if (maske.mask_state == kMaskJump) {
     std::int32_t hit = 0;
     tabelle3(hit);
     if (hit != 0) {
@@ -190,7 +190,7 @@ void next_row(Nav& n) {
     return;
   }
   if (n.pos >= t.visible) {
-    if (maske.mask_state == 2) {
+    if (maske.mask_state == kMaskJump) {
       end_field(n);
       return;
     }
@@ -249,7 +249,7 @@ void sync(Nav& n) {
 }
 
 void rows_changed(Nav& n, std::int32_t count) {
-  maske.mask_state = 1;
+  maske.mask_state = kMaskPlain;
   count = std::max(count, 0);
   if (count < t.rows) {
     t.rows = count;
@@ -318,7 +318,7 @@ void tabelle(std::int32_t& action, std::int32_t& row, std::int32_t& screen_row, 
         tabelle5(0);
         t.rows = std::max(row, 0);
         row = std::clamp(current, 1, std::max(t.rows, 1));
-        if (maske.mask_state > 1) row = t.above + 1;
+        if (maske.mask_state > kMaskPlain) row = t.above + 1;
         if (row <= t.above || row > t.above + t.visible) t.above = std::clamp(row - 1, 0, max_above());
         n.pos = row - t.above;
         state = 2;
@@ -376,7 +376,7 @@ void tabelle3(std::int32_t& hit) {
   else if (r < t.thumb_row) hit = 5;
   else if (r > t.thumb_row) hit = 1;
   else hit = -1;
-  maske.mask_state = 1;
+  maske.mask_state = kMaskPlain;
 }
 
 void tabelle4(std::int32_t n) {

@@ -566,12 +566,12 @@ std::int32_t Design::next_after_failure(bool computed) {
   // of the adjustment: it grows from the trial, it is not undone). Only a section that
   // fails the acceptance goes by the adjustment state: grow, widen the trial, or take
   // back the section saved before the trial.
-  if (!computed || r.AdjustState < 2) {
+  if (!computed || r.AdjustState < kAdjustTrialAdopted) {
     if (!grow()) {
       trace(TrialOutcome::Bound);
       return rep.status = KERN_BOUND;
     }
-  } else if (r.AdjustState == 4) {
+  } else if (r.AdjustState == kAdjustRatioLimit) {
     T3 = add(T3, kStep);
     if (T3 > kSideBound) {
       trace(TrialOutcome::Bound);
@@ -581,14 +581,14 @@ std::int32_t Design::next_after_failure(bool computed) {
   } else {
     T2 = saved2;
     T3 = saved3;
-    r.AdjustState = 3;
+    r.AdjustState = kAdjustRestored;
     put_back(true);
   }
   return KERN_OK;
 }
 
 bool Design::kept_after_success() {
-  if (r.AdjustState == 0 || r.AdjustState > 2) return true;
+  if (r.AdjustState == kAdjustNone || r.AdjustState > kAdjustTrialAdopted) return true;
   T2 = component == 4 ? r.ResultH : r.ResultB;
   T3 = component == 4 ? r.ResultB : r.ResultH;
   const float t2 = add(T2, kStep), t3 = sub(T3, kStep);
@@ -607,13 +607,13 @@ bool Design::kept_after_success() {
   T2 = t2;
   T3 = t3;
   if (d(T2) / T3 <= r.SideRatio) {
-    r.AdjustState = 2;
+    r.AdjustState = kAdjustTrialAdopted;
   } else {
-    r.AdjustState = 4;
+    r.AdjustState = kAdjustRatioLimit;
     T2 = saved2;
     T3 = saved3;
   }
-  trace(r.AdjustState == 4 ? TrialOutcome::TrialRatio : TrialOutcome::TrialAdopted, 0, 0, trial_area, trial_ratio);
+  trace(r.AdjustState == kAdjustRatioLimit ? TrialOutcome::TrialRatio : TrialOutcome::TrialAdopted, 0, 0, trial_area, trial_ratio);
   put_back(true);
   return false;
 }
