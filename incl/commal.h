@@ -11,6 +11,20 @@
 
 namespace tes {
 
+// Program states (Commal::prog_state): what the main routine does next.
+inline constexpr std::int32_t kStateEnd = 0;
+inline constexpr std::int32_t kStateNewPosition = 1;   // input pages for a new position
+inline constexpr std::int32_t kStateOpenPosition = 2;  // dispatched like kStateLoadPosition
+inline constexpr std::int32_t kStateLoadPosition = 3;  // input pages on the loaded position
+inline constexpr std::int32_t kStateCompute = 4;
+inline constexpr std::int32_t kStatePrintRun = 5;      // print the input listing
+inline constexpr std::int32_t kStateSelectEnd = 6;     // position selection, then the end
+inline constexpr std::int32_t kStateOutput = 7;        // output selection
+
+// Key results of an input page (Commal::key_result) that the manager acts on.
+inline constexpr std::int32_t kKeyCancel = 3;
+inline constexpr std::int32_t kKeyPageBack = 5;
+
 struct Commal {
   rt::Chars<50> prog_title;                 // the program's title
   rt::Chars<5> prog_code;                   // e.g. "F.111"; characters 3-5 are the program number
@@ -18,7 +32,7 @@ struct Commal {
   rt::Chars<12> caller_prog;                // the program that wrote the batch file
   rt::Chars<5> prog_version;                // version text (argument or version register)
   std::array<rt::Chars<5>, 5> prog_codes;   // the five program codes
-  std::int32_t prog_state = 0;              // 0 end, 1-3 input actions, 4 compute, 5 output run, ...
+  std::int32_t prog_state = 0;              // kStateEnd, kStateNewPosition, ... (read from stapcom)
   std::int32_t control1 = 0;
   std::int32_t control2 = 0;
   std::int32_t key_result = 0;              // key result of the last input page

@@ -105,8 +105,8 @@ void previous_program_files(std::int32_t start_mode) {
                          comnam.footer[0],     comnam.footer[1],   comdru.single_word, compos.pos_file};
   // A short or unreadable file stops the reader; the values read so far count.
   Lstapcom(refs, unit);
-  tes_mqw.print_run = commal.prog_state == 5;
-  tes_mqw.new_pos_run = commal.prog_state == 1;
+  tes_mqw.print_run = commal.prog_state == kStatePrintRun;
+  tes_mqw.new_pos_run = commal.prog_state == kStateNewPosition;
   if (start_mode == kStartNoControl) return;
 
   unit = commal.u_ctl;

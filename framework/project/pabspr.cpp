@@ -143,7 +143,7 @@ void Pabspr(std::int32_t& status) {
   tes_pos.pos_inuse[0] = '\0';
   const std::string file1 = project_folder() + compos.pos_file.trimmed() + std::string(1, '\0');
   ostrel::modify_date(file1, tes_pos.pos_modified);
-  if (commal.prog_state == 1) {
+  if (commal.prog_state == kStateNewPosition) {
     tes_pos.pos_creator = tes_mqw.user_name;
     tes_pos.pos_created = tes_pos.pos_modified;
   }

@@ -34,7 +34,7 @@ void Pofnz(std::int32_t n, rt::CharsRef name, std::int32_t mode, std::int32_t& u
            rt::CharsRef path, std::int32_t& path_len) {
   status = 0;
   std::int32_t number = 0;
-  if (commal.prog_state == 5) {
+  if (commal.prog_state == kStatePrintRun) {
     if (n <= 0 && (commal.out_counter < 1 || commal.out_counter > 999)) commal.out_counter = 1;
     number = next_number(commal.out_counter, n);
   } else {

@@ -79,13 +79,13 @@ bool extra_entry_state(std::int32_t state) {
 }
 
 // Back to the main routine: the temporary save is offered only while input pages run.
-void return_to_main() { menufont2(commal.prog_state >= 1 && commal.prog_state <= 3 ? 1 : 0); }
+void return_to_main() { menufont2(commal.prog_state >= kStateNewPosition && commal.prog_state <= kStateLoadPosition ? 1 : 0); }
 
 // The main menu up to a chosen value: the state it gives (End does not return).
 std::int32_t main_menu() {
   for (;;) {
     Eas();
-    commal.prog_state = 1;
+    commal.prog_state = kStateNewPosition;
     show_manager_mask(19);
     const std::int32_t row = mskpar(1), column = mskpar(2);
     project_line(row, column);
@@ -127,19 +127,19 @@ bool dispatch(std::int32_t state) {
   commal.prog_state = state;
   if (extra_entry_state(state)) return true;
   switch (state) {
-    case 1: return new_position_dialog(false) == 0;
-    case 2:
-    case 3: return open_position_dialog(false) == 0;
-    case 4: {
+    case kStateNewPosition: return new_position_dialog(false) == 0;
+    case kStateOpenPosition:
+    case kStateLoadPosition: return open_position_dialog(false) == 0;
+    case kStateCompute: {
       for (std::size_t k = 15; k <= 17; ++k) comdru.prt_table[k] = 1;
       std::int32_t status = 0;
       Stapeiqw(status);
       return false;
     }
-    case 5:
-    case 6:
-    case 7:
-    case 8: return output_selection() == 0;
+    case kStatePrintRun:
+    case kStateSelectEnd:
+    case kStateOutput:
+    case kStateOutput + 1: return output_selection() == 0;
     default: return true;
   }
 }
@@ -199,7 +199,7 @@ std::int32_t hand_over_output() {
   if (status != 0) return 3;
   rt::Chars<30> next = "AUSG";
   write_handover_files(status);
-  if (commal.prog_state == 5 && commal.key_result != 3) return 0;
+  if (commal.prog_state == kStatePrintRun && commal.key_result != kKeyCancel) return 0;
   Endmsk();
   Chai30(next.ref());
 }
@@ -211,15 +211,15 @@ void Mask() {
   w.desc1.blank();
   w.desc2.blank();
   menufont2(0);
-  if (commal.key_result == 3) clean_up_cancelled_input();
+  if (commal.key_result == kKeyCancel) clean_up_cancelled_input();
   Eas();
 
-  if (commal.key_result == 5 && (commal.prog_state == 1 || commal.prog_state == 3)) {
+  if (commal.key_result == kKeyPageBack && (commal.prog_state == kStateNewPosition || commal.prog_state == kStateLoadPosition)) {
     w.name = compos.pos_name;
     w.number = compos.pos_number;
     w.desc1 = compos.pos_desc1;
     w.desc2 = compos.pos_desc2;
-    const bool back = commal.prog_state == 1 ? new_position_dialog(true) == 0 : open_position_dialog(true) == 0;
+    const bool back = commal.prog_state == kStateNewPosition ? new_position_dialog(true) == 0 : open_position_dialog(true) == 0;
     if (back) {
       return_to_main();
       return;

@@ -145,17 +145,17 @@ bool new_named_position(rt::Chars<16> proposal) {
 
 void Modifi(rt::Chars<16>& argument) {
   compos.direct_mode = true;
-  if (commal.key_result == 3) {
+  if (commal.key_result == kKeyCancel) {
     clean_up_cancelled_input();
     end_run(0);
   }
-  if (tes_mqw.print_run) commal.prog_state = 5;
+  if (tes_mqw.print_run) commal.prog_state = kStatePrintRun;
   if (!tes_mqw.new_pos_run) {
     edit_named_position(argument);
     return;
   }
 
-  commal.prog_state = 1;
+  commal.prog_state = kStateNewPosition;
   if (argument.view().substr(0, kConsumed.size()) == kConsumed) {
     Lbpos(2);
     end_run(0);

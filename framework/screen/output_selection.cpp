@@ -54,7 +54,7 @@ void clear_unfit(rt::Chars<N>& text, std::int32_t length) {
 
 std::int32_t output_selection() {
   ManagerWork& w = manager_work();
-  const bool selection_only = commal.prog_state == 6;
+  const bool selection_only = commal.prog_state == kStateSelectEnd;
   Eas();
   if (selection_only) {
     read_manager_mask(60);

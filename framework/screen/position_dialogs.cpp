@@ -322,7 +322,7 @@ std::int32_t new_position_dialog(bool at_description) {
     write_description();
     delete_work_file("arb16");
     delete_work_file("arb17");
-    commal.prog_state = 1;
+    commal.prog_state = kStateNewPosition;
     return 0;
   }
 }

@@ -373,7 +373,7 @@ Step Fields::page_number() {
 Step Fields::end_keys() {
   Endc(d.field_mode, code);
   if (code == 3) {
-    commal.key_result = 3;
+    commal.key_result = kKeyCancel;
     return Step::Leave;
   }
   if (code == 2) return Step::PageSwitch;

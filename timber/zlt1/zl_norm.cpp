@@ -62,7 +62,7 @@ void zlt1_grade_fields(Arb1Zlt1& rec, const std::array<rt::Chars<56>, 15>& lines
 
 void Zl_norm() {
   Arb1Zlt1& rec = arb1_zlt1;
-  if (rec.RenumberedFlag != 0 || commal.prog_state == 5) return;
+  if (rec.RenumberedFlag != 0 || commal.prog_state == kStatePrintRun) return;
   rec.RenumberedFlag = 1;
   const bool known = old_grade_known(rec.GradeNumber);
 

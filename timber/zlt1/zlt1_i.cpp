@@ -43,7 +43,7 @@ bool Zlt1_i(std::int32_t unit, std::int32_t& status, std::int32_t mode) {
     status = 2;
     return false;
   }
-  if (commal.key_result == 3) {
+  if (commal.key_result == kKeyCancel) {
     status = 1;
     commal.key_result = 0;
     release_position();

@@ -80,7 +80,7 @@ void Zlt1_1() {
   for (;;) {
     set_extra_files();
     if (single) {
-      commal.prog_state = 3;
+      commal.prog_state = kStateLoadPosition;
       Modifi(position);
     } else {
       Mask();
