@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 
 #include "rt/codepage.h"
@@ -83,9 +84,12 @@ class Listings {
   std::vector<std::pair<std::string, std::vector<std::string>>> seen_;
 };
 
-std::string find_entry_in(const fs::path& folder, std::string_view name, Listings& listings) {
+// The entry of `folder` that `name` names: itself when it exists, else the first in byte
+// order of the entries equal to it but for case; "" when none. `absent`: the name itself is
+// known not to exist.
+std::string find_entry_in(const fs::path& folder, std::string_view name, Listings& listings, bool absent = false) {
   struct stat st {};
-  if (io::lstat((folder / fs::path(std::string(name))).string(), st) == 0) return std::string(name);
+  if (!absent && io::lstat((folder / fs::path(std::string(name))).string(), st) == 0) return std::string(name);
   std::string best;
   const std::u32string want = folded(name);
   for (const std::string& entry : listings.of(folder)) {
@@ -189,13 +193,44 @@ bool drive_ready(char letter) {
 
 namespace {
 
+// The present drives with their folders made canonical, kept while the drives folder is
+// unchanged: its entries are the drives, so a drive added, removed or put elsewhere changes
+// its times. A drive whose folder could not be made canonical is tried again every time.
+struct DriveRoots {
+  std::string folder;  // the drives folder the list belongs to
+  struct stat seen {};
+  std::vector<std::pair<char, fs::path>> roots;
+};
+
+bool same_state(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+         a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
 // The drive holding `host` (canonical), with the part below the drive's folder; the first
 // in letter order when the folders of several drives hold it.
 char drive_of(const fs::path& host, fs::path& rel) {
   if (host.empty()) return 0;
-  for (const DriveRoot& d : drives_present()) {
-    const fs::path root = canonical_or_empty(d.folder);
-    if (!root.empty() && inside(host, root, rel)) return d.letter;
+  const std::string folder = drives_root().string();
+  struct stat st {};
+  if (io::stat(folder, st) != 0) return 0;
+  // Left to the end of the process on purpose: path look-ups may run in exit handlers.
+  static std::mutex& m = *new std::mutex;
+  static DriveRoots& cache = *new DriveRoots;
+  std::lock_guard lock(m);
+  if (cache.folder != folder || !same_state(cache.seen, st)) {
+    cache.folder = folder;
+    cache.seen = st;
+    cache.roots.clear();
+    for (const DriveRoot& d : drives_present()) cache.roots.emplace_back(d.letter, canonical_or_empty(d.folder));
+  }
+  for (auto& [letter, root] : cache.roots) {
+    if (root.empty()) {
+      bool present = false;
+      root = canonical_or_empty(choose_drive_folder(drives_root(), letter, present));
+    }
+    if (!root.empty() && inside(host, root, rel)) return letter;
   }
   return 0;
 }
@@ -265,7 +300,6 @@ HostPath host_path(std::string_view logical) {
   // no drive is taken in the working folder, and ".." stays inside it.
   fs::path root;
   std::vector<std::string> parts;  // host names below root
-  std::vector<bool> missing;       // the part (and so everything below it) does not exist
   fs::path rel;
   fs::path cwd;
   char cwd_drive = 0;
@@ -283,14 +317,13 @@ HostPath host_path(std::string_view logical) {
       return out;
     }
     if (!absolute && drive == cwd_drive) {
-      for (const auto& p : rel) {
-        parts.push_back(p.string());
-        missing.push_back(false);
-      }
+      for (const auto& p : rel) parts.push_back(p.string());
     }
   }
 
-  Listings listings;
+  // The names below root as the path gives them: "." dropped, ".." taking back the name
+  // before it. The working folder's names are the folders' own.
+  std::vector<bool> own(parts.size(), true);
   std::size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && is_separator(s[i])) ++i;
@@ -302,7 +335,7 @@ HostPath host_path(std::string_view logical) {
     if (comp == "..") {
       if (!parts.empty()) {
         parts.pop_back();
-        missing.pop_back();
+        own.pop_back();
       }
       continue;
     }
@@ -313,16 +346,37 @@ HostPath host_path(std::string_view logical) {
       out.status = PATH_INVALID;
       return out;
     }
-    const std::string name = rt::cp850_to_utf8(comp);
-    const bool parent_missing = !missing.empty() && missing.back();
-    std::string found;
-    if (!parent_missing) {
-      fs::path folder = root;
-      for (const auto& p : parts) folder /= p;
-      found = find_entry_in(folder, name, listings);
+    parts.push_back(rt::cp850_to_utf8(comp));
+    own.push_back(false);
+  }
+
+  // Each name is matched against its folder's entries, ignoring case. A path that exists
+  // as it is written, or whose folder does, needs no look-up of the names above it: each
+  // of them then exists as written and would be taken as it is.
+  fs::path whole = root;
+  for (const auto& p : parts) whole /= p;
+  struct stat st {};
+  std::size_t first = 0;  // names before it are taken as written
+  bool last_absent = false;
+  if (io::lstat(whole.string(), st) == 0) {
+    first = parts.size();
+  } else if (!parts.empty() && (parts.size() == 1 || io::lstat(whole.parent_path().string(), st) == 0)) {
+    first = parts.size() - 1;
+    last_absent = true;  // in the folder as written, which is the folder it resolves to
+  }
+  Listings listings;
+  fs::path folder = root;
+  bool parent_missing = false;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k >= first && !own[k] && !parent_missing) {
+      const std::string found = find_entry_in(folder, parts[k], listings, last_absent && k + 1 == parts.size());
+      if (found.empty()) {
+        parent_missing = true;
+      } else {
+        parts[k] = found;
+      }
     }
-    parts.push_back(found.empty() ? name : found);
-    missing.push_back(found.empty());
+    folder /= parts[k];
   }
 
   fs::path result = root;

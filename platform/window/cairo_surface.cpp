@@ -50,7 +50,7 @@ class BufferContext {
 };
 
 // Cairo sets the unused top byte of the pixels it touches; the canvas keeps it 0.
-void clear_top_bytes(std::vector<Pixel>& px, int width, int height, double x1, double y1,
+void clear_top_bytes(PixelBuffer& px, int width, int height, double x1, double y1,
                      double x2, double y2) {
   const auto clampx = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, double(width))); };
   const auto clampy = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, double(height))); };

@@ -21,7 +21,7 @@ std::uint8_t palette_index(Pixel p) {
 Canvas::Canvas(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
   shadow_.set_geometry(CellGeometry{std::max(1, width_ / kShadowColumns),
                                     std::max(1, height_ / kShadowRows), 0, 0});
 }

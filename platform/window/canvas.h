@@ -28,11 +28,14 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "window/font.h"
@@ -42,6 +45,30 @@
 namespace qw {
 
 using Pixel = std::uint32_t;  // 0x00RRGGBB
+
+// Storage for a pixel buffer that starts black without writing it: the memory comes zeroed
+// from the system, so the pages of a large canvas are touched only where something is drawn.
+template <typename T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <typename U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+  template <typename U>
+  void construct(U*) noexcept {}  // value-initialised: already zero
+  template <typename U, typename A, typename... Rest>
+  void construct(U* p, A&& a, Rest&&... rest) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a), std::forward<Rest>(rest)...);
+  }
+  friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) noexcept { return true; }
+};
+using PixelBuffer = std::vector<Pixel, ZeroedAllocator<Pixel>>;
 
 constexpr Pixel rgb(int r, int g, int b) {
   return (static_cast<Pixel>(r & 0xFF) << 16) | (static_cast<Pixel>(g & 0xFF) << 8) |
@@ -214,7 +241,7 @@ class Canvas {
   void draw_text(std::u32string_view text, std::string_view shadow_bytes);
 
   int width_, height_;
-  std::vector<Pixel> pixels_;
+  PixelBuffer pixels_;
   mutable std::mutex mutex_;
   std::atomic<std::uint64_t> version_{1};
   Pixel colour_ = rgb(255, 255, 255);

@@ -198,7 +198,7 @@ TEST_F(Paths, EachFormOfPathFindsItsDrive) {
   EXPECT_EQ(sys::logical_cwd(), "E:\\w2\\");
 }
 
-// The drives are looked for on every translation: a drive made after the first one is found.
+// A drive made after the first translation is found, and one that goes away is gone.
 TEST_F(Paths, DriveMadeWhileRunningIsFound) {
   EXPECT_EQ(sys::host_path("G:\\DATEN").status, sys::PATH_NOT_READY);
   EXPECT_EQ(sys::present_drives(), "C");
@@ -234,9 +234,10 @@ TEST_F(Paths, CaseInsensitiveHits) {
   EXPECT_EQ(sys::host_path("C:\\TESSARO2\\NEU.TXT").path, (home_ / "drives/c/TESSARO2/neu.txt").string());
 }
 
-// A translation looks at the one drive it needs, not at every letter: one stat for the
-// drive's folder and one per component, and with the working folder's drive to find, one
-// more per drive present (here C and D).
+// A translation looks at the one drive it needs, not at every letter, and at the components
+// of a path only where the path is not found as it is written: one stat for the drive's
+// folder and one for the whole path. The drives themselves are looked for only to find the
+// drive of the working folder, and only again once the drives folder has changed.
 TEST_F(Paths, TranslationLooksOnlyAtTheDrivesThere) {
   make_file("drives/d/tessaro/w1/pos");
   fs::current_path(home_ / "drives/d/tessaro/w1");
@@ -244,24 +245,32 @@ TEST_F(Paths, TranslationLooksOnlyAtTheDrivesThere) {
     const char* logical;
     int stats;
     int listings;
+    bool new_drive;  // a drive is made before the translation
   } cases[] = {
-      // The drive's folder, then "tessaro", "w3", "d1", "plann" (each found as named).
-      {"C:\\tessaro\\w3\\d1\\plann", 5, 0},
-      // Not found as named: each of the three components is looked for in its folder.
-      {"C:\\TESSARO\\P1W\\BCONF", 4, 3},
-      // The drive of the working folder: the drives folder is listed once and each drive
-      // present looked at, then the drive's folder and the one component.
-      {"POS", 2 + 1 + 1, 2},
-      {"pos", 2 + 1 + 1, 1},
-      {"\\TESSARO\\W1\\POS", 2 + 1 + 3, 4},
+      // The drive's folder, then the whole path, found as named.
+      {"C:\\tessaro\\w3\\d1\\plann", 2, 0, false},
+      // The drive's folder; neither the path nor its folder found as named: each of the
+      // three components is looked for as named and then among its folder's entries.
+      {"C:\\TESSARO\\P1W\\BCONF", 1 + 2 + 3, 3, false},
+      // The drive of the working folder: the drives folder is looked at and listed, and
+      // each drive present (C and D) looked at; then the drive's folder, the whole path
+      // (not as named) and its folder (as named), which is listed for the name.
+      {"POS", 1 + 2 + 1 + 2, 2, false},
+      // The drives folder unchanged: its drives are known.
+      {"pos", 1 + 1 + 1, 0, false},
+      {"\\TESSARO\\W1\\POS", 1 + 1 + 2 + 3, 3, false},
+      // A new drive changes the drives folder: the drives are looked for again (C, D, E).
+      {"pos", 1 + 3 + 1 + 1, 1, true},
   };
   for (const auto& c : cases) {
+    if (c.new_drive) fs::create_directories(home_ / "drives/e");
     sys::FaultScope count({});
     const sys::HostPath hp = sys::host_path(c.logical);
     EXPECT_TRUE(hp.ok()) << c.logical;
     EXPECT_EQ(sys::calls_made(sys::Call::Stat), c.stats) << c.logical;
     EXPECT_EQ(sys::calls_made(sys::Call::Opendir), c.listings) << c.logical;
   }
+  EXPECT_EQ(sys::host_path("pos").path, (home_ / "drives/d/tessaro/w1/pos").string());
 }
 
 }  // namespace
