@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "rt/codepage.h"
+#include "sys/file_cache.h"
 #include "sys/io.h"
 
 namespace fs = std::filesystem;
@@ -198,15 +199,9 @@ namespace {
 // its times. A drive whose folder could not be made canonical is tried again every time.
 struct DriveRoots {
   std::string folder;  // the drives folder the list belongs to
-  struct stat seen {};
+  FileStamp seen;
   std::vector<std::pair<char, fs::path>> roots;
 };
-
-bool same_state(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
-         a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
 
 // The drive holding `host` (canonical), with the part below the drive's folder; the first
 // in letter order when the folders of several drives hold it.
@@ -219,9 +214,9 @@ char drive_of(const fs::path& host, fs::path& rel) {
   static std::mutex& m = *new std::mutex;
   static DriveRoots& cache = *new DriveRoots;
   std::lock_guard lock(m);
-  if (cache.folder != folder || !same_state(cache.seen, st)) {
+  if (cache.folder != folder || !(cache.seen == stamp_of(st))) {
     cache.folder = folder;
-    cache.seen = st;
+    cache.seen = stamp_of(st);
     cache.roots.clear();
     for (const DriveRoot& d : drives_present()) cache.roots.emplace_back(d.letter, canonical_or_empty(d.folder));
   }
