@@ -11,9 +11,21 @@
 #include "foundation/frame/word_files.h"
 #include "rt/units.h"
 #include "sys/files.h"
+#include "sys/io.h"
+
+namespace {
+
+// The input as a file, removed when the fuzzer ends.
+struct InputFile {
+  std::string path = "/tmp/fuzz-titled-" + std::to_string(::getpid());
+  ~InputFile() { sys::io::unlink(path); }
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = "/tmp/fuzz-titled-" + std::to_string(::getpid());
+  static const InputFile input;
+  const std::string& path = input.path;
   if (sys::replace_file(path, std::string_view(reinterpret_cast<const char*>(data), size), sys::Durability::Scratch) != 0) {
     return 0;
   }

@@ -169,33 +169,45 @@ TEST_F(WordFile, UnitsOutsideOneToThirtyAreRefused) {
   EXPECT_EQ(tes::lib44.unit, 0);
 }
 
-TEST_F(WordFile, TheWorkArrayLayoutOfArb1) {
-  // ARB1 as the design writes it: the count 150, 1.0, BV, the position name.
-  open_new(kUnit, "ARB1", 300);
-  tes::lib44.pos(kUnit) = 1;
-  ASSERT_EQ(tes::Lib44nw(kUnit, 150.0f), 0);
-  ASSERT_EQ(tes::Lib44nw(kUnit, 1.0f), 0);
-  for (int k = 1; k <= 150; ++k) ASSERT_EQ(tes::Lib44nw(kUnit, static_cast<float>(k) * 0.5f), 0);
-  ASSERT_EQ(tes::Lib44nt(16, kUnit, "FUND1"), 0);
-  ASSERT_EQ(tes::Lib44nf(), 0);
-  std::int32_t status = 0;
-  tes::close_word_unit(kUnit, status);
-  const auto f = read_bytes(p1w() / "ARB1");
-  ASSERT_EQ(f.size(), 1200u);
-  EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.begin() + 8),
-            (std::vector<std::uint8_t>{0x00, 0x00, 0x16, 0x43, 0x00, 0x00, 0x80, 0x3F}));
-  EXPECT_EQ(word_real(f, 152), 75.0f);
-  EXPECT_EQ(word_real(f, 153), 4.111f);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data() + 4 * 153), 16), "FUND1           ");
-  EXPECT_EQ(word_real(f, 158), 0.0f);
+TEST_F(WordFile, TheWorkArrayLayoutOfArb1AndArb2) {
+  // As the design writes them: the count, 1.0, the values, the name after its count word.
+  struct Case {
+    const char* file;
+    int count;
+    const char* name;
+    std::uint8_t first[4];  // the count as a real
+  };
+  const Case cases[] = {{"ARB1", 150, "FUND1", {0x00, 0x00, 0x16, 0x43}},
+                        {"ARB2", 50, "Einzelfundament", {0x00, 0x00, 0x48, 0x42}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    open_new(kUnit, c.file, 300);
+    tes::lib44.pos(kUnit) = 1;
+    ASSERT_EQ(tes::Lib44nw(kUnit, static_cast<float>(c.count)), 0);
+    ASSERT_EQ(tes::Lib44nw(kUnit, 1.0f), 0);
+    for (int k = 1; k <= c.count; ++k) ASSERT_EQ(tes::Lib44nw(kUnit, static_cast<float>(k) * 0.5f), 0);
+    ASSERT_EQ(tes::Lib44nt(16, kUnit, c.name), 0);
+    ASSERT_EQ(tes::Lib44nf(), 0);
+    std::int32_t status = 0;
+    tes::close_word_unit(kUnit, status);
+    const auto f = read_bytes(p1w() / c.file);
+    ASSERT_EQ(f.size(), 1200u);
+    EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.begin() + 8),
+              (std::vector<std::uint8_t>{c.first[0], c.first[1], c.first[2], c.first[3], 0x00, 0x00, 0x80, 0x3F}));
+    const std::size_t after = static_cast<std::size_t>(c.count) + 3;
+    EXPECT_EQ(word_real(f, after - 1), static_cast<float>(c.count) * 0.5f);
+    EXPECT_EQ(word_real(f, after), 4.111f);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data() + 4 * after), 16), rt::Chars<16>(c.name).str());
+    EXPECT_EQ(word_real(f, after + 5), 0.0f);
 
-  // The fixture tool dumps it and writes it back byte for byte.
-  std::string text, error;
-  ASSERT_TRUE(tesfund::word_text_from_file(tesfund::WordKind::Words, f, text, error)) << error;
-  EXPECT_NE(text.find("t 154 \"FUND1\""), std::string::npos) << text;
-  std::vector<std::uint8_t> again;
-  ASSERT_TRUE(tesfund::word_file_from_text(text, again, error)) << error;
-  EXPECT_EQ(again, f);
+    // The fixture tool dumps it and writes it back byte for byte.
+    std::string text, error;
+    ASSERT_TRUE(tesfund::word_text_from_file(tesfund::WordKind::Words, f, text, error)) << error;
+    EXPECT_NE(text.find("t " + std::to_string(after + 1) + " \"" + c.name + "\""), std::string::npos) << text;
+    std::vector<std::uint8_t> again;
+    ASSERT_TRUE(tesfund::word_file_from_text(text, again, error)) << error;
+    EXPECT_EQ(again, f);
+  }
 }
 
 TEST_F(WordFile, SmallHelpers) {
