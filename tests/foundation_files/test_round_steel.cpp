@@ -6,6 +6,8 @@
 
 #include "foundation/frame/round_steel.h"
 #include "foundation_fixture.h"
+#include "framework/project/pfadx.h"
+#include "framework/project/position_lock.h"
 #include "incl/rund_new.h"
 #include "rt/framing.h"
 
@@ -159,12 +161,23 @@ TEST_F(RoundSteel, ReadFaults) {
   EXPECT_EQ(tes::rund_new.name1(4), "");
 }
 
-// The fatal path, in a child process: box, manager event, exit status 1.
+// The fatal path, in a child process that holds the lock of position 27: box, manager
+// event, exit status 1, and the lock released by the program's end.
 void expect_fatal(const fs::path& home, const std::string& text) {
   const fs::path log = home / "ostrel.log";
+  const std::string project = "C:\\TESSARO\\W1\\D1\\";
+  ASSERT_EQ(sys::make_folders((home / "drives/c/TESSARO/W1/D1").string()), 0);
+  tes::Pfads(2, static_cast<std::int32_t>(project.size()), project);
   setenv("TES_OSTREL_LOG", log.c_str(), 1);
-  EXPECT_EXIT(tes::qswlesen(), ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(
+      {
+        if (tes::Lock_current_position(27) != 0) std::exit(3);
+        if (!sys::file_exists((home / "drives/c/TESSARO/W1/D1/LOCKS/0027").string())) std::exit(4);
+        tes::qswlesen();
+      },
+      ::testing::ExitedWithCode(1), "");
   unsetenv("TES_OSTREL_LOG");
+  EXPECT_FALSE(sys::file_exists((home / "drives/c/TESSARO/W1/D1/LOCKS/0027").string()));
   std::string events;
   ASSERT_EQ(sys::read_file(log.string(), events), 0);
   EXPECT_NE(events.find("Fehler - Rundstahlliste\t" + text), std::string::npos) << events;
