@@ -124,31 +124,28 @@ TEST_F(JobFile, LargestJobRoundTripsByteIdentical) {
 
 TEST_F(JobFile, OlderVersionsWriteBackAsTheirVersionFourFile) {
   const std::string example = golden_text("example_a.txt");
-  // What every older version becomes: the family's mask names, list 1's name, the SETR
-  // defaults (19 and 20 keep what the blocks held: 7.5 and 8.5 here).
-  std::string common = with(example, "SETR(19) = 7.5 8.5");
+  const std::vector<std::uint8_t> golden = read_bytes(fs::path(FOUNDATION_GOLDEN) / "example_a.arb18");
   for (int version = 0; version <= 3; ++version) {
     SCOPED_TRACE(version);
     clear_shared_job();
-    tes::boka.SETR(19) = 7.5f;
-    tes::boka.SETR(20) = 8.5f;
     tes::boka.RSLIST = "no such list";
-    std::string old = with(with(with(example, "JOBI(90) = " + std::to_string(version)), "SETR(1) = 1 1 1 1 1 1 1 1 1 1"),
-                           "MASK(1) = \"OLD1.MSK\" \"OLD2.MSK\" \"OLD3.MSK\"");
-    old = with(with(old, "RSLIST = \"\""), "SETR(19) = 1 1");
-    std::string expected = common;
-    if (version < 2) {
-      old = with(with(with(old, "MODFLG = 0"), "MODNA1 = \"Modell\""), "MODNA2 = \"\"");
-    }
-    if (version == 0) {
-      old = with(old, "POSNA2 = \"\"");
-      expected = with(expected, "POSNA2 = \"\"");
-    }
-    const std::vector<std::uint8_t> file = job_file(old);
-    ASSERT_EQ(read_job(file, p1w()), tes::JOB_OK);
+    // The older file: what its records cannot hold differs from the golden job, and its
+    // mask names are not the family's.
+    std::string old = with(example, "JOBI(90) = " + std::to_string(version));
+    old = with(with(old, "SETR(1) = 1 1 1 1 1 1 1 1 1 1"), "RSLIST = \"Eigene\"");
+    old = with(old, "MASK(1) = \"OLD1.MSK\" \"OLD2.MSK\" \"OLD3.MSK\"");
+    if (version < 2) old = with(with(with(old, "MODFLG = 0"), "MODNA1 = \"Modell\""), "MODNA2 = \"\"");
+    ASSERT_EQ(read_job(job_file(old), p1w()), tes::JOB_OK);
     EXPECT_EQ(tes::boka.list_number, 0);
-    EXPECT_EQ(write_job(p1w()), job_file(expected));
+    // Version 0 has no second name: it comes back blank.
+    EXPECT_EQ(write_job(p1w()), version == 0 ? job_file(with(example, "POSNA2 = \"\"")) : golden);
   }
+  // SETR(19) and SETR(20) keep what the blocks held.
+  clear_shared_job();
+  tes::boka.SETR(19) = 7.5f;
+  tes::boka.SETR(20) = 8.5f;
+  ASSERT_EQ(read_job(job_file(with(example, "JOBI(90) = 3")), p1w()), tes::JOB_OK);
+  EXPECT_EQ(write_job(p1w()), job_file(with(example, "SETR(19) = 7.5 8.5")));
 }
 
 TEST_F(JobFile, OldVersionKeepsANamedListAndASecondReadKeepsIt) {
