@@ -1,5 +1,6 @@
 // Result files of any content: the key search ends, finds a record only by its key and type
 // 1, and never hands back more values than the caller has room for.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,7 +11,6 @@
 #include "foundation/frame/titled_records.h"
 #include "foundation/frame/word_files.h"
 #include "rt/units.h"
-#include "sys/files.h"
 #include "sys/io.h"
 
 namespace {
@@ -26,9 +26,12 @@ struct InputFile {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const InputFile input;
   const std::string& path = input.path;
-  if (sys::replace_file(path, std::string_view(reinterpret_cast<const char*>(data), size), sys::Durability::Scratch) != 0) {
-    return 0;
-  }
+  // Written plainly: a scratch file needs no replacement and no flush.
+  const int fd = sys::io::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) return 0;
+  const int rc = sys::io::write_all(fd, data, size);
+  sys::io::close(fd);
+  if (rc != 0) return 0;
   constexpr std::int32_t unit = 12;
   rt::OpenSpec spec;
   spec.host_path = path;

@@ -150,6 +150,14 @@ TEST_F(Titled, TitleRoomIsAMultipleOfFourAboveTheTitle) {
                        Case{80, 0, 84}, Case{0, 0, 4}}) {
     EXPECT_EQ(tes::erg_title_room(c.capacity, c.length), c.room) << c.capacity << " " << c.length;
   }
+  // A title of 60 characters with capacity 60 takes 16 words.
+  open_new(100);
+  const std::string title(60, 'T');
+  std::int32_t status = 0, next = 0;
+  tes::Ergdatr(10, kUnit, status, 2, next, 1, 0, 0, {}, 60, 60, title);
+  EXPECT_EQ(next, 10 + 5 + 16);
+  const auto f = close_and_read();
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data() + 4 * 14), 64), title + "    ");
 }
 
 TEST_F(Titled, StoredAboveReservedGrowsTheRecord) {
