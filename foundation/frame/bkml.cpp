@@ -52,15 +52,4 @@ JobStatus BKML(std::int32_t unit) {
   return JOB_OK;
 }
 
-JobStatus BKMS(std::int32_t unit) {
-  const JobBlocks b = shared_job_blocks();
-  b.fundih.JOBI(90) = kJobVersion;
-  std::vector<std::vector<std::uint8_t>> records;
-  if (const JobStatus s = job_encode(b, records); s != JOB_OK) return s;
-  for (const auto& r : records) {
-    if (!rt::write_record(unit, r).ok()) return JOB_WRITE;
-  }
-  return JOB_OK;
-}
-
 }  // namespace tes
