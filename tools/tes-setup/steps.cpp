@@ -10,6 +10,7 @@
 #include "installer.h"
 #include "launcher.h"
 #include "project_steps.h"
+#include "rund_source.h"
 #include "rt/codepage.h"
 #include "sys/files.h"
 #include "sys/io.h"
@@ -61,6 +62,23 @@ void stroke_font(Installer& in) {
   }
   in.file(in.on_drive(std::string(kProgramFolder) + "\\ZGRA.DAT"), std::string(bytes.begin(), bytes.end()),
           Policy::Refresh);
+}
+
+// The round-steel lists QUERSCH1.DAT and the steel-grade names ZSTASTA.DAT, compiled from
+// their sources by the generator's own code. The second list file is the office's own and
+// is not installed. A data folder without the sources installs neither.
+void round_steel_lists(Installer& in) {
+  if (!sys::folder_exists((in.data() / "rundstahl").string())) return;
+  for (const char* source : {"rundstahl/quersch1.txt", "rundstahl/zstasta.txt"}) {
+    std::string file, error;
+    std::vector<std::uint8_t> bytes;
+    if (!mkrund::source_bytes((in.data() / source).string(), file, bytes, error)) {
+      in.fail(error);
+      continue;
+    }
+    in.file(in.on_drive(std::string(kProgramFolder) + "\\" + file), std::string(bytes.begin(), bytes.end()),
+            Policy::Refresh);
+  }
 }
 
 // The help files: every data/help/<base>.txt compiled into <base>.num and <base>.hlp, the
@@ -140,6 +158,7 @@ const std::vector<Step>& steps() {
       {"print masks", false, print_masks},
       {"manager masks", false, manager_masks},
       {"stroke font", false, stroke_font},
+      {"round-steel lists", false, round_steel_lists},
       {"help files", false, help_files},
       {"path table", false, path_table},
       {"project pointer", false, project_pointer},
