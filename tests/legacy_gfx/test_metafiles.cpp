@@ -146,6 +146,22 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(count_if(m, [](const Segment& s) { return !horizontal(s); }), 2);  // the two sides
          EXPECT_EQ(tes::maske.colour[14], 6);
        }},
+      {"device_two_default_pen",  // output device 2 leaves out what the default pen draws
+       [] {
+         tes::gracom.GRMODE = 2;
+         tes::Gramov(1.0f, 1.0f);
+         tes::Graplt(2.0f, 2.0f, 0);
+         tes::Graplt(3.0f, 3.0f, 9);
+         tes::Graplt(4.0f, 4.0f, 5);  // the one line drawn
+         square(2.0f, 8.0f);
+         tes::Grapfl(4, 5, 0, 11);  // colour 0 is the default pen: no fill and no outline
+         tes::gracom.GRMODE = tes::kDevicePrint;
+       },
+       [](const Metafile& m) {
+         ASSERT_EQ(m.lines.size(), 1u);
+         EXPECT_FLOAT_EQ(m.lines[0].x1, tes::Grafbx(3.0f));
+         EXPECT_FLOAT_EQ(m.lines[0].x2, tes::Grafbx(4.0f));
+       }},
       {"turned_texts",  // each direction's angle in the text size record
        [] {
          for (int d = 1; d <= 4; ++d) tes::Gratxt(0, 0, 5.0f, 5.0f, 2, "Text", 3, 1, d);

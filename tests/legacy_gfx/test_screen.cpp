@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "gfx_fixture.h"
+#include "rt/fpenv.h"
 #include "test_support.h"
 
 namespace {
@@ -63,6 +64,30 @@ TEST_F(Screen, TheWindowBesideThePage) {
   EXPECT_EQ(tes::wincom.ROW1(5), 0);
   EXPECT_EQ(tes::wincom.COL2(5), 0);
   EXPECT_FALSE(rt::is_open(77));
+}
+
+// Graphics windows without width or height, or beyond the screen, draw without a trap.
+TEST_F(Screen, DegenerateWindowsDoNotTrap) {
+  struct Case {
+    std::int32_t pixel_width, last_row, first_col;
+  };
+  // 2-pixel cells from column 80: a viewport 0 pixels wide; a window right of the last
+  // column; one above its top row; no pixels at all.
+  const Case cases[] = {{160, 12, 80}, {640, 12, 81}, {640, 3, 51}, {0, 12, 51}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first_col);
+    tes::gracom.PIXW = c.pixel_width;
+    rt::enable_fp_traps();
+    tes::Grawin(c.last_row, c.first_col);
+    tes::Grascl(0.0f, 10.0f, 0.0f, 10.0f);
+    tes::Gratxt(4, 4, 0.0f, 0.0f, 1, "Text", 3, 1, 1);
+    tes::Gramov(0.0f, 0.0f);
+    tes::Graplt(10.0f, 10.0f, 4);
+    tes::Gracrc(5.0f, 5.0f, 2.0f, 4, 5, 11);
+    tes::Graclo(0, 0);
+    rt::disable_fp_traps();
+    EXPECT_FALSE(rt::is_open(77));
+  }
 }
 
 // A failed run closes its drawing and its caller closes it again: the second close only
