@@ -2,11 +2,14 @@
 // window clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "box_fixture.h"
+#include "framework/project/metafile.h"
 #include "framework/project/stap.h"
+#include "p1_fixture.h"
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
 #include "incl/paracm.h"
@@ -340,6 +343,41 @@ INSTANTIATE_TEST_SUITE_P(States, EnlargeButton,
                          ::testing::Values(ButtonCase{25, 1, " > "},   // enlarged: pressed, to shrink it
                                            ButtonCase{25, 0, "   "},   // reaches the status line: none
                                            ButtonCase{22, 0, " < "}));
+
+}  // namespace
+}  // namespace legacy_box_test
+
+namespace legacy_box_test {
+namespace {
+
+// In print the graphics frame is a rectangle in the metafile around the metafile
+// window, its top lowered by 1.1 and its bottom raised by 1; nothing is filled or drawn.
+TEST_F(Boxes, GraphicsFrameInPrintIsARectangleAroundTheMetafileWindow) {
+  tes::wincom.ROW1(5) = 3;
+  tes::wincom.COL1(5) = 40;
+  tes::wincom.ROW2(5) = 20;
+  tes::wincom.COL2(5) = 79;
+  const std::string meta = "C:\\TESSARO\\META.101";
+  tes::Metini(21, meta, static_cast<std::int32_t>(meta.size()), 0, 0, 0, 0);
+  tes::gracom.GRMODE = tes::kDevicePrint;
+  const Snapshot before = snap();
+  tes::Winclr(5, 0);
+  tes::gracom.PLTREC = tes::kPlotRecords;  // plot records: no frame
+  tes::Winclr(5, 0);
+  tes::Metend();
+  EXPECT_TRUE(snap() == before);
+  const std::string bytes = p1test::read_file(home_ / "drives/c/TESSARO/META.101");
+  std::vector<std::string> records;
+  for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    records.push_back(bytes.substr(at, end - at));
+  ASSERT_GE(records.size(), 10u);
+  // One rectangle of the window (0, 240) x (0, 180): from (0, 1), 240 wide, 178.9 high.
+  const std::vector<std::string> frame(records.end() - 10, records.end());
+  EXPECT_EQ(frame, (std::vector<std::string>{" 4", "0 1.", " 5", "240. 0", " 5", "0 178.9", " 5", "-240. 0", " 5",
+                                             "0 -178.9"}));
+  EXPECT_EQ(std::count(records.begin(), records.end(), " 4"), 1) << "plot records draw no frame";
+  EXPECT_EQ(std::count(records.begin(), records.end(), " 140"), 0) << "no colour record of the metafile writer";
+}
 
 }  // namespace
 }  // namespace legacy_box_test

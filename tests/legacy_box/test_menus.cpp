@@ -143,7 +143,7 @@ TEST_F(Selection, TypedNumberIsKeptWhenThePageIsLeft) {
   std::int32_t current = 3;
   tes::Lopmsk(1, current, 12, 30, 31);
   EXPECT_EQ(current, 7);
-  EXPECT_NE(tes::paracm.NAV, 3);
+  EXPECT_EQ(tes::paracm.NAV, 0) << "Enter on the end key of the status line accepts";
 }
 
 TEST_F(Selection, MoreThanTwentyFiveNamesShowTheScrolledList) {
