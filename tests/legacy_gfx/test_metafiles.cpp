@@ -5,6 +5,7 @@
 
 #include "gfx_fixture.h"
 #include "golden_listing.h"
+#include "legacy/boxes.h"
 #include "metafile_records.h"
 #include "rt/fpenv.h"
 #include "sys/io.h"
@@ -221,6 +222,17 @@ TEST_F(Metafiles, GrawouSetsTheConfigurationAndThePageSize) {
   // The configuration file keeps the picture rectangle.
   const std::string bconf = listing_test::slurp(host("TESSARO/P1W/bconf"));
   EXPECT_NE(bconf.find("2 21 79 2"), std::string::npos) << bconf;
+}
+
+// The print frame of window 5 runs along the plot window the lines are clipped to: the
+// writer's window with the bottom raised by 1.0 and the top lowered by 1.1.
+TEST_F(Metafiles, ThePrintFrameLiesOnThePlotWindow) {
+  open_metafile();
+  tes::Grascl(0.0f, 10.0f, 0.0f, 10.0f);
+  tes::Winclr(5, 0);
+  const auto lines = close_metafile();
+  const std::vector<std::string> frame = {" 4", "3. 29.8", " 5", "234. 0", " 5", "0 142.9", " 5", "-234. 0", " 5", "0 -142.9"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), frame.begin(), frame.end()), lines.end());
 }
 
 // A metafile that cannot be written ends the program through the run-time's error.
