@@ -125,6 +125,21 @@ TEST_F(Catalogue, FetchTable) {
   EXPECT_EQ(tes::txtvux.INDEX(4), 38);  // behind 6 (1), 2 (31) and 3 (5), in the order fetched
 }
 
+TEST_F(Catalogue, ADroppedTextIsReadAgainAndAppended) {
+  install({{1, "Titel"}, {2, "zwei"}});
+  tes::Intxtn();
+  fetch(1);
+  fetch(2);
+  ASSERT_EQ(tes::txtvux.FILL, 11);
+  tes::drop_cached_text(1);
+  EXPECT_EQ(tes::txtvux.INDEX(1), 0);
+  EXPECT_EQ(fetch(1).text, "Titel");
+  EXPECT_EQ(tes::txtvux.INDEX(1), 12);  // read from the file and appended behind text 2
+  EXPECT_EQ(tes::txtvux.FILL, 17);
+  for (const std::int32_t n : {0, -4, 1401, 2500}) tes::drop_cached_text(n);  // outside: nothing happens
+  EXPECT_EQ(tes::txtvux.INDEX(1), 12);
+}
+
 TEST_F(Catalogue, ALeadingZeroStillTakesOnePoolCharacter) {
   install({{1, "abc"}, {2, std::string(1, '\0')}});
   tes::Intxtn();
