@@ -76,9 +76,11 @@ TEST_F(Catalogue, ACountThatDoesNotReadEndsTheProgram) {
 }
 
 TEST_F(Catalogue, AMissingFileEndsThroughTheOpenBox) {
-  install({{1, "eins"}});
-  std::filesystem::remove(file("aqvo.rnn"));
-  EXPECT_EXIT(tes::Intxtn(), ended_with_one, "Fehler.*aqvo.rnn");
+  for (const char* name : {"aqvo.sqn", "aqvo.rnn"}) {
+    install({{1, "eins"}});
+    std::filesystem::remove(file(name));
+    EXPECT_EXIT(tes::Intxtn(), ended_with_one, std::string("Fehler.*P1W.") + name) << name;
+  }
 }
 
 // One table of fetches on one catalogue; each case names the edge it stands for.
