@@ -8,6 +8,10 @@
 #include <string>
 
 #include "catalogue_source.h"
+#include "incl/allgpf.h"
+#include "incl/txtvux.h"
+#include "legacy/catalogue.h"
+#include "rt/units.h"
 #include "setup_run.h"
 
 namespace {
@@ -36,6 +40,29 @@ TEST_F(SetupCatalogue, InstallsTheCompiledFilesAndASecondRunChangesNoByte) {
   EXPECT_TRUE(slurp(folder / "aqvo.rnn") == texts);
   EXPECT_EQ(fs::last_write_time(folder / "aqvo.sqn"), sqn_time);
   EXPECT_EQ(fs::last_write_time(folder / "aqvo.rnn"), rnn_time);
+}
+
+TEST_F(SetupCatalogue, TheProgramsFindTheInstalledCatalogueThroughTheirFolderEntry) {
+  ASSERT_EQ(run("--home '" + home_.string() + "'").status, 0);
+  const tes::Allgpf saved = tes::allgpf;
+  ::setenv("TESSARO_HOME", home_.c_str(), 1);
+  const std::string folder = "\\TESSARO\\P1W\\";  // entry 8 of the installed path table
+  tes::allgpf.path[7] = folder;
+  tes::allgpf.path_len[7] = static_cast<std::int16_t>(folder.size());
+  tes::txtvux = tes::Txtvux{};
+  tes::txtvux.TOKEN = "aqvo";
+  tes::txtvux.MAXTXT = 1400;
+  tes::txtvux.CAPAC = 9800;
+  tes::Intxtn();
+  std::string text(80, ' ');
+  std::int32_t length = 0;
+  tes::ExtvuxA(49, rt::CharsRef(text), length);
+  EXPECT_EQ(text.substr(0, static_cast<std::size_t>(length)), "ja   ");
+  EXPECT_GE(tes::txtvux.NTEXT, 610);
+  rt::close_all();
+  tes::txtvux = tes::Txtvux{};
+  tes::allgpf = saved;
+  ::unsetenv("TESSARO_HOME");
 }
 
 TEST_F(SetupCatalogue, ABrokenSourceStopsTheStepWithFileAndLineAndKeepsTheInstalledFiles) {
