@@ -36,7 +36,8 @@ std::string entry_line(const Page& p, std::int32_t k) {
   std::string line(static_cast<std::size_t>(p.width), ' ');
   const std::string name = paracm.CV(k).trimmed();
   line.replace(1, std::min(name.size(), line.size() - 1), name.substr(0, line.size() - 1));
-  const std::string number = (k < 10 ? " " : "") + std::to_string(k % 100);
+  // "(I2)": the stored names count at most 75.
+  const std::string number = (k < 10 ? " " : "") + std::to_string(k);
   line[static_cast<std::size_t>(p.width - 3)] = number[0];
   line[static_cast<std::size_t>(p.width - 2)] = number[1];
   return line;
