@@ -1,0 +1,193 @@
+// The page editor on the reference chapter: title and texts, widths, clear widths, the
+// graphics window's enlarge button, table row slots, moved display columns, check-box pages
+// and the save hook.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/screen/screen.h"
+#include "incl/gracom.h"
+#include "incl/maske.h"
+#include "page_doubles.h"
+#include "ref_chapter.h"
+#include "window/qw.h"
+
+namespace page_test {
+namespace {
+
+using tes::paracm;
+
+class Page : public PageTest {};
+
+TEST_F(Page, FramedTitleOnTopAndTextsDrawnOnce) {
+  catalogue({{40, "Bohrungen"}, {41, "Anzahl der Bohrungen"}});
+  describe({.texts = {{40, 6, 10}, {41, 8, 10}}, .fields = {}, .title = true});
+  PlotRecorder plot;
+  std::int32_t mode = 1;
+  step(plot.plot(), mode);
+  // Row value 6 is the title on screen row 4, row value 8 the text on row 6.
+  EXPECT_EQ(cells(4, 10, 9), "Bohrungen");
+  EXPECT_EQ(cells(6, 10, 20), "Anzahl der Bohrungen");
+  EXPECT_EQ(row_utf8(5).find_first_not_of(' '), std::string::npos);
+  EXPECT_LT(paracm.TROW(1), 0);
+  EXPECT_LT(paracm.TROW(2), 0);
+  // Drawn once: a changed catalogue does not reach a drawn row.
+  catalogue({{40, "XXXXXXXXX"}, {41, "YYYYYYYYYYYYYYYYYYYY"}});
+  paracm.CURPOS = 0;
+  step(plot.plot(), mode);
+  EXPECT_EQ(cells(6, 10, 20), "Anzahl der Bohrungen");
+  EXPECT_EQ(plot.calls, 0);
+}
+
+TEST_F(Page, WidthsFromFormatsMenusAndLabels) {
+  catalogue({{415, " Eins"}, {416, " Zwei"}, {417, " Laengste Zeile"}, {418, " Vier"}, {419, " F"},
+             {420, " S"}, {421, " S"}, {422, " A"}});
+  PageField menu{.kind = 5, .row = 14, .col = 10, .fmt = "(I2)", .iv = 1, .rv = 415422.0f};
+  describe({.fields = {{.kind = 1, .row = 6, .col = 10, .fmt = "(I3)"},
+                       {.kind = 2, .row = 7, .col = 10, .fmt = "(F10.3)"},
+                       {.kind = 4, .row = 8, .col = 10, .fmt = "(20A1)"},
+                       {.kind = 9, .row = 9, .col = 10, .fmt = "(A)"},
+                       {.kind = 14, .row = 10, .col = 10, .fmt = "", .cv = "Boxx"},
+                       {.kind = 11, .row = 11, .col = 10},
+                       menu}});
+  PlotRecorder plot;
+  std::int32_t mode = 1;
+  step(plot.plot(), mode);
+  struct Case {
+    std::int32_t field, width;
+    const char* why;
+  };
+  for (const Case& c : {Case{1, 3, "(I3)"}, Case{2, 10, "(F10.3)"}, Case{3, 20, "(20A1)"}, Case{4, 1, "no digits"},
+                        Case{5, 6, "kind 14: label of 4 + 2"}, Case{6, 3, "check box"},
+                        Case{7, 19, "widest menu line: 15 + 4"}}) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(paracm.FWID(c.field), c.width);
+  }
+}
+
+TEST_F(Page, ClearWidthsStopAtTheNextTextAndGraphicsWindow) {
+  catalogue({{41, "Text"}, {42, "Text"}, {415, " a"}, {416, " b"}});
+  tes::gracom.GWROW = 12;
+  tes::gracom.GWCOL = 51;
+  describe({.texts = {{41, 12, 35}, {42, 14, 35}},
+            .fields = {{.kind = 1, .row = 12, .col = 20, .fmt = "(I3)"},
+                       {.kind = 5, .row = 14, .col = 20, .fmt = "(I2)", .iv = 1, .rv = 415416.0f},
+                       {.kind = 1, .row = 8, .col = 40, .fmt = "(I3)"},
+                       {.kind = 1, .row = 16, .col = 40, .fmt = "(I3)"}}});
+  PlotRecorder plot;
+  std::int32_t mode = 1;
+  step(plot.plot(), mode);
+  EXPECT_EQ(paracm.CLRWID(1), 15);  // text at column 35
+  EXPECT_EQ(paracm.CLRWID(2), 11);  // one less for the text, then 3 less
+  EXPECT_EQ(paracm.CLRWID(3), 11);  // screen row 6 lies beside the graphics window from column 51
+  EXPECT_EQ(paracm.CLRWID(4), 40);  // row 14 is below it: to the screen's edge
+}
+
+TEST_F(Page, EnlargeButtonDrawsThePlotOnceInTheBigWindowAndRestores) {
+  tes::gracom.GWROW = 12;
+  tes::gracom.GWCOL = 51;
+  describe({.fields = {{.kind = 1, .row = 8, .col = 10, .fmt = "(I3)", .iv = 5}}});
+  PlotRecorder plot;
+  std::int32_t mode = 1;
+  step(plot.plot(), mode);
+  mode = 2;
+  std::vector<std::string> before;
+  for (int r = 1; r <= 24; ++r) before.push_back(row(r));
+  // The click on " < " ends the field; the next step enlarges, one key brings the page back.
+  script("click 77 2\nkey Enter\nkey Enter");
+  step(plot.plot(), mode);
+  EXPECT_EQ(plot.calls, 0);
+  step(plot.plot(), mode);
+  ASSERT_EQ(plot.calls, 1);
+  EXPECT_EQ(plot.windows[0], std::make_pair(25, 19));
+  EXPECT_EQ(tes::gracom.GWROW, 12);
+  EXPECT_EQ(tes::gracom.GWCOL, 51);
+  EXPECT_EQ(legacy_calls(), (std::vector<std::string>{"Graclo 0", "Grawin 25 19", "Graclo 0", "Grawin 12 51"}));
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(row(r), before[static_cast<std::size_t>(r - 1)]) << "row " << r;
+}
+
+TEST_F(Page, RowSlots) {
+  // All 30 used: an insert at n marks only n.
+  for (std::int32_t s = 1; s <= 30; ++s) paracm.SCRMARK(s) = 0;
+  tes::Vuxe06(5, 1);
+  for (std::int32_t s = 1; s <= 30; ++s) EXPECT_EQ(paracm.ROWCHG(s), s == 5 ? 1 : 0) << s;
+  // Slots 1..4 used: an insert at 3 marks 3 and takes the first free slot, 5.
+  paracm.ROWCHG.fill(0);
+  for (std::int32_t s = 1; s <= 30; ++s) paracm.SCRMARK(s) = s <= 4 ? 0 : tes::kFreeSlot;
+  tes::Vuxe06(3, 1);
+  EXPECT_EQ(paracm.SCRMARK(5), 0);
+  EXPECT_EQ(paracm.ROWCHG(3), 1);
+  EXPECT_EQ(paracm.ROWCHG(5), 1);
+  EXPECT_EQ(paracm.SCRMARK(6), tes::kFreeSlot);
+  // A removal at 2 frees the highest used slot and sets the table changed flag.
+  paracm.LASTFLD = 0;
+  tes::Vuxe06(2, -1);
+  EXPECT_EQ(paracm.SCRMARK(5), tes::kFreeSlot);
+  EXPECT_EQ(paracm.ROWCHG(5), 0);
+  EXPECT_EQ(paracm.SCRMARK(4), 0);
+  EXPECT_EQ(paracm.LASTFLD, 1);
+}
+
+TEST_F(Page, InsertMovesIntegerAndTextDisplayColumnsOnly) {
+  describe({.fields = {{.kind = 6, .row = 12, .col = 5, .fmt = "(I4)"},
+                       {.kind = 9, .row = 12, .col = 15, .fmt = "(12A1)"},
+                       {.kind = 7, .row = 12, .col = 30, .fmt = "(F8.2)"}}});
+  for (int r = 11; r <= 22; ++r) {
+    const std::string n = std::to_string(r);
+    tes::Lmprin(1, 2, 5, r, 4, "i" + n + "x", 1);
+    tes::Lmprin(1, 2, 15, r, 12, "text row " + n + " ", 1);
+    tes::Lmprin(1, 2, 30, r, 8, "  f" + n + "   ", 1);
+  }
+  std::vector<std::string> before;
+  for (int r = 1; r <= 25; ++r) before.push_back(row(r));
+  auto was = [&](int r, int c, int n) { return before[static_cast<std::size_t>(r - 1)].substr(c - 1, n); };
+  // Lines 5, current line 1 on screen row 10: the block from row 11 moves by one row.
+  tes::Vuxe07(5, 10, 1, 1);
+  for (int r = 10; r <= 20; ++r) {
+    EXPECT_EQ(row(r).substr(4, 4), was(r + 1, 5, 4)) << "(I4) row " << r;
+    EXPECT_EQ(row(r).substr(14, 12), was(r + 1, 15, 12)) << "(12A1) row " << r;
+    EXPECT_EQ(row(r).substr(29, 8), was(r, 30, 8)) << "(F8.2) row " << r;
+  }
+}
+
+TEST_F(Page, WithoutEntryFieldsOnlyModeTwoEditsTheCheckBox) {
+  describe({.fields = {{.kind = 11, .row = 8, .col = 10, .iv = 1}}});
+  PlotRecorder plot;
+  std::int32_t mode = 1;
+  step(plot.plot(), mode);
+  EXPECT_EQ(cells(6, 10, 3), "   ");  // mode 1 edits nothing
+  mode = 2;
+  tes::maske.key_code = 36;  // Alt+J: the single check box's letter
+  step(plot.plot(), mode);
+  EXPECT_EQ(cells(6, 10, 3), " J ");
+  EXPECT_EQ(paracm.IV(1), 2);
+  EXPECT_EQ(paracm.NAV, tes::kNavNext);
+  EXPECT_EQ(paracm.FEDIT(1), 0);
+  tes::maske.key_code = 36;
+  step(plot.plot(), mode);
+  EXPECT_EQ(paracm.IV(1), 1);
+}
+
+TEST_F(Page, F11InAFieldCallsTheSaveHookOnce) {
+  describe({.fields = {{.kind = 1, .row = 8, .col = 10, .fmt = "(I3)", .iv = 5}}});
+  PlotRecorder plot;
+  script("key F11\nkey Esc");
+  EXPECT_EQ(run_page(plot.plot()), tes::kNavCancel);
+  EXPECT_EQ(saves, 1);
+}
+
+TEST_F(Page, NumberEnteredOnThePageIsStoredWithItsSecondValue) {
+  describe({.fields = {{.kind = 1, .row = 8, .col = 10, .fmt = "(I3)", .iv = 5},
+                       {.kind = 2, .row = 9, .col = 10, .fmt = "(F8.2)", .rv = 1.5f}}});
+  PlotRecorder plot;
+  script("text 42\nkey Enter\ntext 2.25\nkey Enter\nkey Esc");
+  run_page(plot.plot());
+  EXPECT_EQ(paracm.IV(1), 42);
+  EXPECT_EQ(paracm.IV2(1), 42);
+  EXPECT_FLOAT_EQ(paracm.RV(2), 2.25f);
+  EXPECT_EQ(paracm.FEDIT(1), 0);
+  EXPECT_EQ(paracm.FMARK(1), 3);
+}
+
+}  // namespace
+}  // namespace page_test
