@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "incl/mpull.h"
-#include "legacy/page_deps.h"
+#include "legacy/boxes.h"
+#include "legacy/catalogue.h"
+#include "legacy/graphics.h"
+#include "legacy/menus.h"
 #include "legacy/pages.h"
 
 namespace tes {

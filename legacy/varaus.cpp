@@ -11,7 +11,10 @@
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
 #include "incl/mpull.h"
-#include "legacy/page_deps.h"
+#include "legacy/boxes.h"
+#include "legacy/catalogue.h"
+#include "legacy/graphics.h"
+#include "legacy/menus.h"
 #include "legacy/pages.h"
 #include "rt/units.h"
 
@@ -118,25 +121,25 @@ void text(const Field& x, std::int32_t mode) {
   after_entry(x, mode);
 }
 
-// The long list: lines f..f+11 of the range with their numbers, arrows at the ends.
+// The long list: lines f..f+11 of the range, each like a menu entry (a blank, the text, its
+// number at L + 2 and L + 3, a blank), arrows instead of the text at the ends.
 void fill_long(std::int32_t first, std::int32_t n, std::int32_t top, std::int32_t L) {
   const std::int32_t bottom = top + kLongLines - 1;
   mpull.kind = kChoiceList;
   mpull.item_count = std::min(kLongLines, n);
   mpull.item_width = L + 4;
+  const std::size_t text_part = static_cast<std::size_t>(L + 1);
   for (std::int32_t line = 1; line <= mpull.item_count; ++line) {
     const std::size_t at = static_cast<std::size_t>(line - 1);
     const std::int32_t e = top + line - 1;
-    std::string s(static_cast<std::size_t>(L), ' ');
+    std::string s(text_part, ' ');
     if ((line == 1 && top > 1) || (line == kLongLines && bottom < n)) {
-      s[static_cast<std::size_t>(std::max(L / 2 - 1, 0))] = line == 1 ? kArrowUp : kArrowDown;
+      s[text_part / 2] = line == 1 ? kArrowUp : kArrowDown;
     } else {
       const CatalogueText t = catalogue_text(first + e - 1);
-      const std::string_view v = t.view().substr(std::min<std::size_t>(1, t.view().size()));
-      s.replace(0, std::min(v.size(), s.size()), v.substr(0, std::min(v.size(), s.size())));
+      s.replace(1, std::min(t.view().size(), text_part - 1), t.view().substr(0, text_part - 1));
     }
     const std::string num = std::to_string(e);
-    s += ' ';
     s += num.size() < 2 ? " " + num : num;
     s += ' ';
     mpull.item_text[at] = s;

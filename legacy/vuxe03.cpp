@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "legacy/page_deps.h"
+#include "legacy/boxes.h"
+#include "legacy/catalogue.h"
+#include "legacy/graphics.h"
+#include "legacy/menus.h"
 #include "legacy/pages.h"
 
 namespace tes {

@@ -8,7 +8,10 @@
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
 #include "incl/rdmsk_com.h"
-#include "legacy/page_deps.h"
+#include "legacy/boxes.h"
+#include "legacy/catalogue.h"
+#include "legacy/graphics.h"
+#include "legacy/menus.h"
 #include "legacy/pages.h"
 
 namespace tes {

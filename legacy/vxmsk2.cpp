@@ -11,7 +11,10 @@
 #include "incl/maske.h"
 #include "incl/mpull.h"
 #include "incl/txtvux.h"
-#include "legacy/page_deps.h"
+#include "legacy/boxes.h"
+#include "legacy/catalogue.h"
+#include "legacy/graphics.h"
+#include "legacy/menus.h"
 #include "legacy/pages.h"
 
 namespace tes {
@@ -177,15 +180,17 @@ void enlarge(const PagePlot& plot) {
   Lmpaco(0);
   const std::int32_t old_row = gracom.GWROW, old_col = gracom.GWCOL;
   const double q = static_cast<double>(old_row) / static_cast<double>(columns - old_col);
-  gracom.GWCOL = 2;
-  gracom.GWROW = static_cast<std::int32_t>((columns - 2) * q);
-  if (gracom.GWROW > 25) {
-    gracom.GWROW = 25;
-    gracom.GWCOL = static_cast<std::int32_t>(columns - 25.0 / q);
+  std::int32_t big_col = 2;
+  std::int32_t big_row = static_cast<std::int32_t>((columns - 2) * q);
+  if (big_row > 25) {
+    big_row = 25;
+    big_col = static_cast<std::int32_t>(columns - 25.0 / q);
   }
   gracom.GWBIG = 1;
   Graclo(0, 0);
-  Grawin(gracom.GWROW, gracom.GWCOL);
+  gracom.GWROW = big_row;
+  gracom.GWCOL = big_col;
+  Grawin(big_row, big_col);
   if (plot) plot();
   Lmtama();
   Graclo(0, 0);

@@ -10,7 +10,11 @@
 #include "incl/mpull.h"
 #include "incl/txtvux.h"
 #include "incl/wincom.h"
-#include "page_doubles.h"
+#include "catalogue_source.h"
+#include "incl/allgpf.h"
+#include "legacy/catalogue.h"
+#include "legacy/setup.h"
+#include "rt/units.h"
 
 namespace page_test {
 
@@ -27,17 +31,35 @@ void PageTest::SetUp() {
   tes::gracom = tes::Gracom{};
   tes::wincom = tes::Wincom{};
   tes::mpull = tes::Mpull{};
-  legacy_start_values();
+  saved_paths_ = tes::allgpf;
+  // The catalogue folder entry blank: the catalogue is read from the working folder.
+  tes::allgpf.path[7].blank();
+  tes::allgpf.path_len[7] = 0;
+  tes::txtvux = tes::Txtvux{};
+  // The start values take the screen parameters from the installed configuration.
+  std::int32_t status = 0;
+  tes::Lbconf(status, 1, 0);
+  ASSERT_EQ(status, 0);
+  tes::set_legacy_start_values();
   saves = 0;
   tes::set_save_hook([this] { ++saves; });
 }
 
 void PageTest::TearDown() {
   tes::set_field_hooks({});
+  rt::close_all();
+  tes::txtvux = tes::Txtvux{};
+  tes::allgpf = saved_paths_;
   MaskTest::TearDown();
 }
 
-void PageTest::catalogue(const std::map<std::int32_t, std::string>& texts) { use_catalogue(texts); }
+void PageTest::catalogue(const std::map<std::int32_t, std::string>& texts) {
+  std::vector<mkcat::Entry> entries;
+  for (const auto& [n, text] : texts) entries.push_back({.number = n, .text = text});
+  std::string error;
+  ASSERT_TRUE(mkcat::write_catalogue(entries, program_.string(), error)) << error;
+  tes::Intxtn();
+}
 
 void PageTest::describe(const PageDesc& d) {
   tes::Paracm& p = tes::paracm;

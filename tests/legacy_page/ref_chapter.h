@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../masks/masks_fixture.h"
+#include "incl/allgpf.h"
 #include "legacy/pages.h"
 
 namespace page_test {
@@ -49,7 +50,8 @@ class PageTest : public masks_test::MaskTest {
   void SetUp() override;
   void TearDown() override;
 
-  // The catalogue the page texts and menus come from (texts in code page 850).
+  // The catalogue the page texts and menus come from (texts in code page 850), written by
+  // the generator's library into the working folder and loaded.
   void catalogue(const std::map<std::int32_t, std::string>& texts);
   // Fills paracm from the description; Vuxe01 and Vuxe04 as every chapter calls them.
   static void describe(const PageDesc& d);
@@ -71,6 +73,9 @@ class PageTest : public masks_test::MaskTest {
   std::int32_t run_table(Table& t, const tes::PagePlot& plot, std::int32_t limit = 200);
 
   std::int32_t saves = 0;  // calls of the registered save hook
+
+ private:
+  tes::Allgpf saved_paths_;
 };
 
 }  // namespace page_test

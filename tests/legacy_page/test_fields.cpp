@@ -7,7 +7,6 @@
 #include "framework/screen/fields.h"
 #include "incl/maske.h"
 #include "incl/mpull.h"
-#include "page_doubles.h"
 #include "ref_chapter.h"
 #include "rt/codepage.h"
 
@@ -49,7 +48,7 @@ TEST_F(Fields, ChoiceRanges) {
 
 TEST_F(Fields, NegativeRangeOffersTheThousands) {
   std::map<std::int32_t, std::string> cat;
-  for (std::int32_t n = 1005; n <= 1010; ++n) cat[n] = " Text " + std::to_string(n);
+  for (std::int32_t n = 1005; n <= 1010; ++n) cat[n] = "Text " + std::to_string(n);
   catalogue(cat);
   record_list_on_help();
   describe({.fields = {{.kind = 5, .row = 8, .col = 10, .fmt = "(I2)", .iv = 1, .rv = -5010.0f}}});
@@ -57,12 +56,12 @@ TEST_F(Fields, NegativeRangeOffersTheThousands) {
   run_page({});
   ASSERT_EQ(lists.size(), 1u);
   ASSERT_EQ(lists[0].size(), 6u);
-  EXPECT_EQ(lists[0][0], "Text 1005   1");
-  EXPECT_EQ(lists[0][5], "Text 1010   6");
+  EXPECT_EQ(lists[0][0], " Text 1005 1");
+  EXPECT_EQ(lists[0][5], " Text 1010 6");
 }
 
 TEST_F(Fields, ChoiceMaskLeavesTheSetBits) {
-  catalogue({{601, " eins"}, {602, " zwei"}, {603, " drei"}});
+  catalogue({{601, "eins"}, {602, "zwei"}, {603, "drei"}});
   record_list_on_help();
   for (std::int32_t mask : {5, 0}) {
     describe({.fields = {{.kind = 5, .row = 8, .col = 10, .fmt = "(I2)", .iv = 1, .rv = 601603.0f, .mask = mask}}});
@@ -70,13 +69,27 @@ TEST_F(Fields, ChoiceMaskLeavesTheSetBits) {
     run_page({});
   }
   ASSERT_EQ(lists.size(), 2u);
-  EXPECT_EQ(lists[0], (std::vector<std::string>{"eins   1", "zwei   2 (aus)", "drei   3"}));
-  EXPECT_EQ(lists[1], (std::vector<std::string>{"eins   1", "zwei   2", "drei   3"}));
+  EXPECT_EQ(lists[0], (std::vector<std::string>{" eins 1", " zwei 2 (aus)", " drei 3"}));
+  EXPECT_EQ(lists[1], (std::vector<std::string>{" eins 1", " zwei 2", " drei 3"}));
+}
+
+// A long-list line as the list shows it: a blank and the text in L + 1 columns (L = 16, the
+// longest text), then the entry number in two columns (the trailing blank is trimmed).
+std::string long_line(const std::string& text, std::int32_t n) {
+  std::string s = " " + text;
+  s.resize(17, ' ');
+  return s + (n < 10 ? " " : "") + std::to_string(n);
+}
+std::string arrow_line(char arrow, std::int32_t n) {
+  std::string s(17, ' ');
+  s[8] = arrow;
+  return s + std::to_string(n);
 }
 
 TEST_F(Fields, LongListPagesByTen) {
   std::map<std::int32_t, std::string> cat;
-  for (std::int32_t n = 1; n <= 30; ++n) cat[500 + n - 1] = " Wahl " + std::to_string(n);
+  for (std::int32_t n = 1; n <= 30; ++n) cat[500 + n - 1] = "Wahl " + std::to_string(n);
+  cat[529] = "Wahl 30 (letzte)";
   catalogue(cat);
   record_list_on_help();
   describe({.fields = {{.kind = 5, .row = 8, .col = 10, .fmt = "(I2)", .iv = 1, .rv = 500529.0f}}});
@@ -84,14 +97,15 @@ TEST_F(Fields, LongListPagesByTen) {
   run_page({});
   ASSERT_EQ(lists.size(), 2u);
   ASSERT_EQ(lists[0].size(), 12u);
-  EXPECT_EQ(lists[0][0], "Wahl 1    1");
-  EXPECT_EQ(lists[0][10], "Wahl 11  11");
-  EXPECT_EQ(lists[0][11], std::string("   \x19     12"));
+  EXPECT_EQ(lists[0][0], long_line("Wahl 1", 1));
+  EXPECT_EQ(lists[0][10], long_line("Wahl 11", 11));
+  EXPECT_EQ(lists[0][11], arrow_line('\x19', 12));
+  // 12 was the down arrow: ten entries on, the up arrow numbered 11.
   ASSERT_EQ(lists[1].size(), 12u);
-  EXPECT_EQ(lists[1][0], std::string("   \x18     11"));
-  EXPECT_EQ(lists[1][1], "Wahl 12  12");
-  EXPECT_EQ(lists[1][10], "Wahl 21  21");
-  EXPECT_EQ(lists[1][11], std::string("   \x19     22"));
+  EXPECT_EQ(lists[1][0], arrow_line('\x18', 11));
+  EXPECT_EQ(lists[1][1], long_line("Wahl 12", 12));
+  EXPECT_EQ(lists[1][10], long_line("Wahl 21", 21));
+  EXPECT_EQ(lists[1][11], arrow_line('\x19', 22));
   EXPECT_EQ(paracm.IV(1), 15);
 }
 

@@ -8,8 +8,11 @@
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
 #include "incl/maske.h"
-#include "page_doubles.h"
+#include "incl/wincom.h"
+#include "legacy/boxes.h"
+#include "legacy/graphics.h"
 #include "ref_chapter.h"
+#include "stroke_font_fixture.h"
 #include "window/qw.h"
 
 namespace page_test {
@@ -40,8 +43,8 @@ TEST_F(Page, FramedTitleOnTopAndTextsDrawnOnce) {
 }
 
 TEST_F(Page, WidthsFromFormatsMenusAndLabels) {
-  catalogue({{415, " Eins"}, {416, " Zwei"}, {417, " Laengste Zeile"}, {418, " Vier"}, {419, " F"},
-             {420, " S"}, {421, " S"}, {422, " A"}});
+  catalogue({{415, "Eins"}, {416, "Zwei"}, {417, "Laengste Zeile"}, {418, "Vier"}, {419, "F"}, {420, "S"},
+             {421, "S"}, {422, "A"}});
   PageField menu{.kind = 5, .row = 14, .col = 10, .fmt = "(I2)", .iv = 1, .rv = 415422.0f};
   describe({.fields = {{.kind = 1, .row = 6, .col = 10, .fmt = "(I3)"},
                        {.kind = 2, .row = 7, .col = 10, .fmt = "(F10.3)"},
@@ -59,14 +62,14 @@ TEST_F(Page, WidthsFromFormatsMenusAndLabels) {
   };
   for (const Case& c : {Case{1, 3, "(I3)"}, Case{2, 10, "(F10.3)"}, Case{3, 20, "(20A1)"}, Case{4, 1, "no digits"},
                         Case{5, 6, "kind 14: label of 4 + 2"}, Case{6, 3, "check box"},
-                        Case{7, 19, "widest menu line: 15 + 4"}}) {
+                        Case{7, 18, "widest menu line: 14 + 4"}}) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(paracm.FWID(c.field), c.width);
   }
 }
 
 TEST_F(Page, ClearWidthsStopAtTheNextTextAndGraphicsWindow) {
-  catalogue({{41, "Text"}, {42, "Text"}, {415, " a"}, {416, " b"}});
+  catalogue({{41, "Text"}, {42, "Text"}, {415, "a"}, {416, "b"}});
   tes::gracom.GWROW = 12;
   tes::gracom.GWCOL = 51;
   describe({.texts = {{41, 12, 35}, {42, 14, 35}},
@@ -84,8 +87,12 @@ TEST_F(Page, ClearWidthsStopAtTheNextTextAndGraphicsWindow) {
 }
 
 TEST_F(Page, EnlargeButtonDrawsThePlotOnceInTheBigWindowAndRestores) {
+  // The screen plotter draws with the stroke font.
+  listing_test::install_stroke_font(FONT_SOURCE, program_.string());
   tes::gracom.GWROW = 12;
   tes::gracom.GWCOL = 51;
+  tes::Grawin(12, 51);
+  tes::Winclr(5, 0);
   describe({.fields = {{.kind = 1, .row = 8, .col = 10, .fmt = "(I3)", .iv = 5}}});
   PlotRecorder plot;
   std::int32_t mode = 1;
@@ -102,7 +109,10 @@ TEST_F(Page, EnlargeButtonDrawsThePlotOnceInTheBigWindowAndRestores) {
   EXPECT_EQ(plot.windows[0], std::make_pair(25, 19));
   EXPECT_EQ(tes::gracom.GWROW, 12);
   EXPECT_EQ(tes::gracom.GWCOL, 51);
-  EXPECT_EQ(legacy_calls(), (std::vector<std::string>{"Graclo 0", "Grawin 25 19", "Graclo 0", "Grawin 12 51"}));
+  // The graphics window is open again in its old place: rows 2 to 10 from column 51.
+  EXPECT_EQ(tes::wincom.ROW1(5), 2);
+  EXPECT_EQ(tes::wincom.COL1(5), 51);
+  EXPECT_EQ(tes::wincom.ROW2(5), 10);
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(row(r), before[static_cast<std::size_t>(r - 1)]) << "row " << r;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "incl/rdmsk_com.h"
-#include "page_doubles.h"
 #include "ref_chapter.h"
 
 namespace page_test {
