@@ -3,12 +3,14 @@
 // and the save hook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
 #include "incl/maske.h"
 #include "incl/wincom.h"
+#include "../legacy_gfx/metafile_records.h"
 #include "legacy/boxes.h"
 #include "legacy/graphics.h"
 #include "ref_chapter.h"
@@ -197,6 +199,93 @@ TEST_F(Page, NumberEnteredOnThePageIsStoredWithItsSecondValue) {
   EXPECT_FLOAT_EQ(paracm.RV(2), 2.25f);
   EXPECT_EQ(paracm.FEDIT(1), 0);
   EXPECT_EQ(paracm.FMARK(1), 3);
+}
+
+TEST_F(Page, HotkeyFromAFieldTogglesTheBoxAndJumpsBack) {
+  describe({.fields = {{.kind = 1, .row = 8, .col = 10, .fmt = "(I3)", .iv = 5},
+                       {.kind = 11, .row = 10, .col = 10, .iv = 1},
+                       {.kind = 1, .row = 12, .col = 10, .fmt = "(I3)", .iv = 6}}});
+  PlotRecorder plot;
+  // Alt+J in field 1 toggles the page's single box; the page comes back to field 1, where 7
+  // is typed; field 3 is left with Esc.
+  script("key Alt+J\nkey Backspace\ntext 7\nkey Enter\nkey Esc");
+  EXPECT_EQ(run_page(plot.plot()), tes::kNavCancel);
+  EXPECT_EQ(paracm.IV(2), 2);
+  EXPECT_EQ(paracm.IV(1), 7);
+  EXPECT_EQ(paracm.IV(3), 6);
+}
+
+TEST_F(Page, BoundCheckReportsThreeTimes) {
+  describe({.fields = {{.kind = 1, .row = 8, .col = 10, .fmt = "(I3)", .iv = 5},
+                       {.kind = 2, .row = 9, .col = 10, .fmt = "(F8.2)", .rv = 20.0f},
+                       {.kind = 4, .row = 10, .col = 10, .fmt = "(8A1)"}}});
+  paracm.LIM(1) = 10.0f;
+  paracm.LIM(2) = 10.0f;
+  paracm.FLAGSTR = "++-";
+  struct Case {
+    std::int32_t bound, field, gate, mode;
+    std::string skip;
+    bool reported;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, 1, 10, 2, "+++", true, "5 below the lower bound 10"},
+      {2, 1, 10, 2, "+++", false, "5 not above the upper bound"},
+      {2, 2, 10, 2, "+++", true, "20 above the upper bound"},
+      {1, 1, 9, 2, "+++", false, "gate below 10"},
+      {1, 1, 10, 1, "+++", false, "only in mode 2"},
+      {1, 1, 10, 2, "-++", false, "skip letter"},
+      {1, 3, 10, 2, "+++", false, "a text has no bound"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    tes::BoxRecorder boxes;
+    std::int32_t found = 0, counter = 0;
+    tes::Vuxe03(c.bound, 30, 31, found, c.gate, c.field, c.skip, paracm.FENAB, paracm.FKIND, paracm.IV, paracm.RV,
+                paracm.DV, paracm.LIM, c.mode, counter);
+    EXPECT_EQ(found, c.reported ? c.field : 0);
+    EXPECT_EQ(counter, c.reported ? 1 : 0);
+    EXPECT_EQ(boxes.calls().size(), c.reported ? 1u : 0u);
+  }
+  // A disabled field is passed over; the counter shows at most three boxes.
+  tes::BoxRecorder boxes;
+  std::int32_t counter = 0;
+  for (int k = 0; k < 5; ++k) {
+    std::int32_t found = 0;
+    tes::Vuxe03(1, 30, 31, found, 10, 1, "+", paracm.FENAB, paracm.FKIND, paracm.IV, paracm.RV, paracm.DV,
+                paracm.LIM, 2, counter);
+    EXPECT_EQ(found, 1);
+  }
+  EXPECT_EQ(counter, 5);
+  ASSERT_EQ(boxes.calls().size(), 3u);
+  EXPECT_EQ(boxes.calls()[0].first, 30);
+  EXPECT_EQ(boxes.calls()[0].last, 31);
+  paracm.FENAB(1) = 0;
+  std::int32_t found = 0;
+  tes::Vuxe03(1, 30, 31, found, 10, 1, "+", paracm.FENAB, paracm.FKIND, paracm.IV, paracm.RV, paracm.DV, paracm.LIM,
+              2, counter);
+  EXPECT_EQ(found, 0);
+}
+
+TEST_F(Page, PrintFrameInModeThreeWritesNoColourRecord) {
+  tes::gracom.GRMODE = tes::kDevicePrint;
+  const std::string name = "C:\\TESSARO\\P1W\\BILD.MET";
+  tes::Grawou(static_cast<std::int32_t>(name.size()), name, 32, 23, 2);
+  tes::Grascl(0.0f, 10.0f, 0.0f, 10.0f);
+  tes::Winclr(5, 0);  // the frame of the plot, with the library's empty colour routine
+  tes::Graclo(0, 0);
+  const std::string bytes = read_file(program_ / "BILD.MET");
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t e = bytes.find("\r\n", pos);
+    lines.push_back(bytes.substr(pos, e - pos));
+    pos = e == std::string::npos ? bytes.size() : e + 2;
+  }
+  const gfx_test::Metafile m = gfx_test::read_metafile(lines);
+  // The frame: a move and four relative lines.
+  EXPECT_EQ(std::count(m.opcodes.begin(), m.opcodes.end(), 4), 1);
+  EXPECT_EQ(std::count(m.opcodes.begin(), m.opcodes.end(), 5), 4);
+  EXPECT_EQ(std::count(m.opcodes.begin(), m.opcodes.end(), 140), 0);
 }
 
 }  // namespace

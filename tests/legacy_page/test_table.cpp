@@ -87,5 +87,20 @@ TEST_F(Table, ChoiceTextsAndLongHeadersWidenTheTable) {
   }
 }
 
+TEST_F(Table, InsertButtonAddsALineAndItsSlots) {
+  titled_table({{.kind = 1, .row = 12, .col = 10, .fmt = "(I2)", .iv = 3}});
+  PageTest::Table t = frame_table();
+  // A click on " EINFG " ends the field; the chapter inserts; Esc leaves the table.
+  script("click " + std::to_string(t.insert_col + 1) + " " + std::to_string(t.button_row) + "\nkey Esc");
+  EXPECT_EQ(run_table(t, {}), tes::kNavCancel);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"insert 1"}));
+  EXPECT_EQ(t.lines, 2);
+  EXPECT_EQ(paracm.SCRMARK(1), 0);
+  EXPECT_EQ(paracm.SCRMARK(2), 0);
+  EXPECT_EQ(paracm.SCRMARK(3), tes::kFreeSlot);
+  EXPECT_EQ(paracm.ROWCHG(1), 1);
+  EXPECT_EQ(paracm.ROWCHG(2), 1);
+}
+
 }  // namespace
 }  // namespace page_test
