@@ -13,6 +13,7 @@
 #include "p1_fixture.h"
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
+#include "incl/maske.h"
 #include "incl/ogracom.h"
 #include "incl/paracm.h"
 #include "incl/tes_pos.h"
@@ -63,7 +64,11 @@ class Boxes : public BoxScreen {
 };
 
 TEST_F(Boxes, PlainBoxOfOneTextStandsAboveRowTwentyFourAndPutsTheScreenBack) {
+  // The fill shows that slot 18, which the frame routine fills with, was lent slot 19's
+  // colour, and was given back.
   ASSERT_NE(slot(19), slot(2));
+  ASSERT_NE(slot(18), slot(19));
+  const int slot18 = tes::maske.colour[17];
   set_text(5, kForty);
   ASSERT_EQ(rt::utf8_to_cp850(kForty).size(), 40u);
   const Snapshot before = snap();
@@ -77,6 +82,7 @@ TEST_F(Boxes, PlainBoxOfOneTextStandsAboveRowTwentyFourAndPutsTheScreenBack) {
   EXPECT_EQ(shadow_rows(), shadow);
   EXPECT_TRUE(snap() == before) << "the key restores the screen";
   EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(tes::maske.colour[17], slot18);
 }
 
 TEST_F(Boxes, ContinueOnlyBoxIsOneLineOnRowTwentyFour) {
@@ -306,6 +312,9 @@ TEST_F(Clearing, GraphicsFrameHasItsDoubleBorderOnTheCellEdgesAndTheEnlargeButto
   const qw::CellGeometry g = qw::canvas().cell_geometry();
   ASSERT_EQ(g.cell_w, 10);
   ASSERT_EQ(g.cell_h, 24);
+  // The outer lines run on the cell edges around the window: its first column's first
+  // pixel, the pixel after its last column, the last pixel row above its first row and
+  // its last row's last pixel row; the inner lines one pixel inside them.
   const int left = 39 * 10, right = 78 * 10, top = 2 * 24 - 1, bottom = 20 * 24 - 1;
   const int mx = (left + right) / 2, my = (top + bottom) / 2;
   struct Probe {
