@@ -8,10 +8,13 @@
 
 #include "box_fixture.h"
 #include "framework/project/metafile.h"
+#include "legacy/graphics.h"
 #include "framework/project/stap.h"
 #include "p1_fixture.h"
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
+#include "incl/maske.h"
+#include "incl/ogracom.h"
 #include "incl/paracm.h"
 #include "incl/tes_pos.h"
 #include "incl/wincom.h"
@@ -61,7 +64,11 @@ class Boxes : public BoxScreen {
 };
 
 TEST_F(Boxes, PlainBoxOfOneTextStandsAboveRowTwentyFourAndPutsTheScreenBack) {
+  // The fill shows that slot 18, which the frame routine fills with, was lent slot 19's
+  // colour, and was given back.
   ASSERT_NE(slot(19), slot(2));
+  ASSERT_NE(slot(18), slot(19));
+  const int slot18 = tes::maske.colour[17];
   set_text(5, kForty);
   ASSERT_EQ(rt::utf8_to_cp850(kForty).size(), 40u);
   const Snapshot before = snap();
@@ -75,6 +82,7 @@ TEST_F(Boxes, PlainBoxOfOneTextStandsAboveRowTwentyFourAndPutsTheScreenBack) {
   EXPECT_EQ(shadow_rows(), shadow);
   EXPECT_TRUE(snap() == before) << "the key restores the screen";
   EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(tes::maske.colour[17], slot18);
 }
 
 TEST_F(Boxes, ContinueOnlyBoxIsOneLineOnRowTwentyFour) {
@@ -125,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CheckAnswers,
                                            AnswerCase{"key Alt+B\nkey PgDn\n", 2},
                                            AnswerCase{"key Alt+A\nkey Enter\n", 3},  // "alle übergehen"
                                            AnswerCase{"key Enter\n", 1},             // the pressed first button
+                                           AnswerCase{"click 40 22\nkey Enter\n", 2},  // a click on " übergehen "
                                            AnswerCase{"key Esc\n", 3}));
 
 TEST_F(Boxes, WinernPutsTheValueWhereItsFormatStood) {
@@ -303,6 +312,9 @@ TEST_F(Clearing, GraphicsFrameHasItsDoubleBorderOnTheCellEdgesAndTheEnlargeButto
   const qw::CellGeometry g = qw::canvas().cell_geometry();
   ASSERT_EQ(g.cell_w, 10);
   ASSERT_EQ(g.cell_h, 24);
+  // The outer lines run on the cell edges around the window: its first column's first
+  // pixel, the pixel after its last column, the last pixel row above its first row and
+  // its last row's last pixel row; the inner lines one pixel inside them.
   const int left = 39 * 10, right = 78 * 10, top = 2 * 24 - 1, bottom = 20 * 24 - 1;
   const int mx = (left + right) / 2, my = (top + bottom) / 2;
   struct Probe {
@@ -349,6 +361,22 @@ INSTANTIATE_TEST_SUITE_P(States, EnlargeButton,
 
 namespace legacy_box_test {
 namespace {
+
+// The window the graphics primitives open beside a page: rows 2 to last row - 2, from its
+// first column to the screen's last.
+TEST_F(Clearing, GraphicsWindowOpenedBesideAPageGetsItsBorder) {
+  tes::ogracom.font_message_shown = true;  // the frame needs no stroke font: no notice
+  tes::Grawin(25, 41);
+  cover();
+  tes::Winclr(5, 0);
+  const int left = 40 * 10, right = 79 * 10, top = 1 * 24 - 1, bottom = 23 * 24 - 1;
+  EXPECT_EQ(screen_test::pixel_index(left, 200), slot(9));
+  EXPECT_EQ(screen_test::pixel_index(left + 1, 200), slot(11));
+  EXPECT_EQ(screen_test::pixel_index(600, top), slot(9));
+  EXPECT_EQ(screen_test::pixel_index(right, 200), slot(10));
+  EXPECT_EQ(screen_test::pixel_index(600, bottom), slot(10));
+  EXPECT_EQ(screen_test::pixel_index(600, bottom - 1), slot(8));
+}
 
 // In print the graphics frame is a rectangle in the metafile around the metafile
 // window, its top lowered by 1.1 and its bottom raised by 1; nothing is filled or drawn.
