@@ -26,9 +26,11 @@ struct Gracom {
   float XCUR = 0, YCUR = 0;                // current point
   rt::Array<float, kPoints> X, Y;          // point lists
   std::int32_t VPW = 0, VPH = 0, VPL = 0, VPT = 0;  // pixel viewport of the graphics window
+  std::int32_t NXPIX = 0;                  // last screen pixel column given by Grafnx
   std::int32_t GWROW = 0;                  // last row of the graphics window, 0 = none
   std::int32_t GWCOL = 0;                  // first column of the graphics window
   std::int32_t GWBIG = 0;                  // 1 = graphics window enlarged
+  std::int32_t GROPEN = 0;                 // 1 while Grawin or Grawou has a drawing open
   rt::Chars<80> PLTBUF;                    // plot record buffer (72 characters written)
 };
 
