@@ -7,7 +7,16 @@
 #include "groundwater/mesh/mesh_plots.h"
 #include "incl/paracm.h"
 #include "legacy/boxes.h"
-#include "mesh_fixture.h"
+#include "legacy_double.h"
+
+namespace meshtest {
+
+std::vector<std::string>& trace_log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+}  // namespace meshtest
 
 namespace tes {
 
@@ -49,7 +58,7 @@ void Winern(std::int32_t first, std::int32_t last, std::int32_t value) { box(Box
 void Winclr(std::int32_t window, std::int32_t row) {
   meshtest::trace("Winclr " + std::to_string(window) + " " + std::to_string(row));
 }
-void Graclo(std::int32_t&, std::int32_t&) { meshtest::trace("Graclo"); }
+void Graclo(std::int32_t, std::int32_t) { meshtest::trace("Graclo"); }
 void Pkonel() { meshtest::trace("Pkonel"); }
 void Ppnetz(std::int32_t&, std::int32_t&, std::int32_t&) { meshtest::trace("Ppnetz"); }
 void Ppkele(std::int32_t&, std::int32_t&, std::int32_t&) { meshtest::trace("Ppkele"); }

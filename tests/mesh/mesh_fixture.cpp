@@ -2,11 +2,6 @@
 
 namespace meshtest {
 
-std::vector<std::string>& trace_log() {
-  static std::vector<std::string> log;
-  return log;
-}
-
 void reset_model(const std::vector<Xy>& boreholes) {
   tes::aqvocm = tes::Aqvocm{};
   tes::paracm.MSGANS = 0;

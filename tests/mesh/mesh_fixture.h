@@ -15,11 +15,10 @@
 #include "incl/aqvocm.h"
 #include "incl/paracm.h"
 #include "legacy/boxes.h"
+#include "legacy_double.h"
 
 namespace meshtest {
 
-std::vector<std::string>& trace_log();
-inline void trace(const std::string& s) { trace_log().push_back(s); }
 
 struct Xy {
   float x, y;
