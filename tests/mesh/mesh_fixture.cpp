@@ -1,5 +1,7 @@
 #include "mesh_fixture.h"
 
+#include "incl/gracom.h"
+
 namespace meshtest {
 
 void reset_model(const std::vector<Xy>& boreholes) {
@@ -16,6 +18,10 @@ void reset_model(const std::vector<Xy>& boreholes) {
     ++b;
   }
   tes::aqvocm.STATE = 0;
+  // An open graphics window beside a page.
+  tes::gracom = tes::Gracom{};
+  tes::gracom.PIXW = 640, tes::gracom.PIXH = 480, tes::gracom.VPW = 500, tes::gracom.VPH = 400;
+  tes::gracom.SCRW = 18.f, tes::gracom.SCRH = 13.7f, tes::gracom.PRTW = 21.5f, tes::gracom.PRTH = 12.9f;
 }
 
 void reset_model(std::initializer_list<Xy> boreholes) { reset_model(std::vector<Xy>(boreholes)); }
@@ -61,6 +67,7 @@ std::vector<std::string> box_ranges(const tes::BoxRecorder& r) {
 void MeshTest::SetUp() {
   reset_model({});
   trace_log().clear();
+  lines().clear();
   konele_opened = fixgwh_opened = 0;
   boxes.reset();  // one recorder at a time
   boxes = std::make_unique<tes::BoxRecorder>();

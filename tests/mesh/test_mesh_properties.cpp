@@ -72,7 +72,6 @@ class Properties : public MeshTest {
       aqvocm.KSW(k) = k == kind ? tes::kYes : tes::kNo;
     }
     aqvocm.KCNT(kind) = n;
-    auto before = boxes->calls().size();
     aqvocm.STATE = 0;
     tes::Koninn(mode);
     bool ok = aqvocm.STATE == 0;
@@ -82,7 +81,6 @@ class Properties : public MeshTest {
       aqvocm.KSW(k) = switches[k];
     }
     aqvocm.KCNT(kind) = saved;
-    (void)before;
     return ok;
   }
 
@@ -269,6 +267,7 @@ TEST_F(Properties, RandomModels) {
     float step = static_cast<float>((bh > bw ? static_cast<double>(bh) : bw) / 10.0);
     aqvocm.STATE = 0;
     std::int32_t mode = tes::kMeshSilent;
+    std::size_t boxes_before = boxes->calls().size();
     tes::Netzgn(mode);
     ++runs;
     Snapshot first = snapshot();
@@ -277,7 +276,7 @@ TEST_F(Properties, RandomModels) {
       ++succeeded[survey][bare];
       check_mesh(d, bare, vertical_band, step, where);
     } else {
-      EXPECT_FALSE(boxes->calls().empty()) << where;
+      EXPECT_GT(boxes->calls().size(), boxes_before) << where;
     }
     aqvocm.STATE = 0;
     tes::Netzgn(mode);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "groundwater/mesh/mesh_work.h"
+#include "incl/gracom.h"
 #include "mesh_fixture.h"
 
 namespace meshtest {
@@ -32,7 +33,13 @@ TEST_F(Domain, DrawingModeDrawsThePlan) {
   reset_model({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
   std::int32_t mode = 1;
   tes::Minetz(mode);
-  EXPECT_EQ(trace_log(), std::vector<std::string>{"Pkonel"});
+  // The element plan: the graphics frame cleared, the plot window set, then drawn.
+  EXPECT_EQ(trace_log(), (std::vector<std::string>{"Winclr 5 0", "Grascl", "draw"}));
+  // Its world window holds the boreholes with room for the axes on the left and below.
+  EXPECT_LT(tes::gracom.XMIN, 0.f);
+  EXPECT_GT(tes::gracom.XMAX, 100.f);
+  EXPECT_LT(tes::gracom.YMIN, 0.f);
+  EXPECT_GT(tes::gracom.YMAX, 50.f);
 }
 
 TEST_F(Domain, SteepHullTakesTwentyPasses) {

@@ -55,21 +55,23 @@ TEST_F(Netz, RectangleAtSurveyCoordinates) {
 }
 
 TEST_F(Netz, RunsDrawTheirStagesByMode) {
-  struct Case {
-    std::int32_t mode;
-    int pkonel, ppnetz;
-  } cases[] = {{tes::kMeshCheck, 1, 2}, {tes::kMeshSilent, 0, 0}, {tes::kMeshDrawing, 1, 2}};
-  for (const Case& c : cases) {
+  for (std::int32_t mode : {tes::kMeshCheck, tes::kMeshSilent, tes::kMeshDrawing}) {
     SetUp();
     reset_model({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
     set_element(6, 1, {50, 25, 0});
-    run(c.mode);
-    ASSERT_EQ(aqvocm.STATE, 0) << c.mode;
-    EXPECT_EQ(count("Pkonel"), c.pkonel) << c.mode;
-    EXPECT_EQ(count("Ppnetz"), c.ppnetz) << c.mode;
-    EXPECT_EQ(count("Ppkele"), c.ppnetz) << c.mode;
-    EXPECT_EQ(count("Graclo"), 0) << c.mode;  // a run that succeeds leaves the window open
-    EXPECT_EQ(kc(aqvocm.NY / 2, 0), 0);
+    run(mode);
+    ASSERT_EQ(aqvocm.STATE, 0) << mode;
+    bool drawn = mode != tes::kMeshSilent;
+    EXPECT_EQ(count("Grascl"), drawn ? 1 : 0) << mode;  // the element plan after the domain
+    EXPECT_EQ(count("Graclo"), 0) << mode;  // a run that succeeds leaves the window open
+    // The mesh pen draws the plan's domain, the mesh after the rows and the final mesh.
+    int final_lines = (aqvocm.NX + 1) + (aqvocm.NY + 1) * aqvocm.NX;
+    int mesh_lines = 0;
+    for (const Line& l : lines()) mesh_lines += l.pen == aqvocm.PLTCOL(4);
+    if (drawn)
+      EXPECT_GT(mesh_lines, final_lines + 4) << mode;
+    else
+      EXPECT_EQ(lines().size(), 0u) << mode;
   }
 }
 
@@ -100,7 +102,7 @@ TEST_F(Netz, FlagAlreadySetEndsAfterTheDomain) {
   EXPECT_EQ(aqvocm.STATE, 2);
   EXPECT_EQ(aqvocm.NX, 1);
   EXPECT_TRUE(boxes->calls().empty());
-  EXPECT_EQ(trace_log(), (std::vector<std::string>{"Pkonel", "Graclo", "Winclr 0 4"}));
+  EXPECT_EQ(trace_log(), (std::vector<std::string>{"Winclr 5 0", "Grascl", "draw", "Graclo", "Winclr 0 4"}));
 }
 
 TEST_F(Netz, ElementOutsideTheDomain) {
@@ -169,8 +171,9 @@ TEST_F(Netz, CrossingEdgesInACheckRun) {
   EXPECT_EQ(boxes->calls()[0].last, 457);
   EXPECT_EQ(boxes->calls()[0].value, 1);
   EXPECT_EQ(konele_opened, 1);
-  std::vector<std::string> tail(trace_log().end() - 6, trace_log().end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"Ppnetz", "Ppkele", "Winern 456-457", "Graclo", "Konele", "Winclr 0 4"}));
+  // Drawn before the box: the mesh and the elements; then the box, the closing, the chapter.
+  std::vector<std::string> tail(trace_log().end() - 5, trace_log().end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"draw", "Winern 456-457", "Graclo", "Konele", "Winclr 0 4"}));
 
   // A silent run makes no crossing test.
   SetUp();
@@ -241,6 +244,28 @@ TEST_F(Netz, EdgeListOrder) {
   EXPECT_EQ(aqvocm.SEGY1(1), 120.f);
   EXPECT_EQ(aqvocm.SEGTAG(2), 201);
   EXPECT_EQ(aqvocm.SEGTAG(3), 202);
+}
+
+TEST_F(Netz, StackedVerticalBandsShareNoGradedRows) {
+  reset_model({{0, 0}, {1000, 0}, {1000, 400}, {0, 400}});
+  set_element(1, 1, {500, 100, 500, 200, 10});
+  set_element(1, 2, {500, 200, 500, 300, 10});
+  run(tes::kMeshSilent);
+  ASSERT_EQ(aqvocm.STATE, 0);
+  int c = -1;
+  for (int j = 0; j <= aqvocm.NX; ++j)
+    if (xc(j) == 495.f) c = j;
+  ASSERT_GE(c, 0);
+  auto rows_in = [&](double lo, double hi) {
+    int n = 0;
+    for (int r = 0; r <= aqvocm.NY; ++r) n += yn(r, c) > lo && yn(r, c) < hi;
+    return n;
+  };
+  EXPECT_GT(rows_in(99.9, 100), 0);  // the lower band's free end: graded rows below
+  EXPECT_EQ(rows_in(199, 200), 0);   // the shared end: none on either side
+  EXPECT_EQ(rows_in(200, 201), 0);
+  EXPECT_EQ(rows_in(300, 301), 0);   // the upper band: none at all
+  EXPECT_EQ(rows_in(299, 300), 0);
 }
 
 }  // namespace
