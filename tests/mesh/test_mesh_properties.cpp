@@ -210,9 +210,15 @@ class Properties : public MeshTest {
       EXPECT_TRUE(on_row) << "edge at " << e[0] << "," << e[1];
     }
     // Rows 0 and NY stay the domain's edges (the separation of a vertical band may lift
-    // nodes of its own columns).
+    // nodes of its own columns, which are left out).
+    int band_c1 = -1, band_c2 = -1;
+    if (vertical_band) {
+      float bx = tes::mesh::et(1, 1, 1), bd = tes::mesh::et(1, 1, 5);
+      band_c1 = column(half_off(bx, bd, -1));
+      band_c2 = column(half_off(bx, bd, 1));
+    }
     for (int c = 0; c <= aqvocm.NX; ++c) {
-      if (vertical_band) break;
+      if (c >= band_c1 && c <= band_c2) continue;
       double tol = std::max(1e-3, 4.0 * std::fabs(std::nextafter(d.t1, INFINITY) - d.t1));
       EXPECT_NEAR(yn(0, c), d.bottom(xc(c)), tol) << c;
       EXPECT_NEAR(yn(aqvocm.NY, c), d.top(xc(c)), tol) << c;

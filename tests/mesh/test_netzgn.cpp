@@ -268,5 +268,19 @@ TEST_F(Netz, StackedVerticalBandsShareNoGradedRows) {
   EXPECT_EQ(rows_in(299, 300), 0);
 }
 
+TEST_F(Netz, GradedColumnsStopAtColumnZero) {
+  // A pointed left end puts column 0 at 100.0001, far inside the boreholes' box (0). The
+  // band's graded series passes column 0 at offset 10 (99.5001, where column 0 would
+  // interrupt it) and offset 100 would then land at 0.0001, between the box and column 0:
+  // no column is placed beyond column 0, and the mesh is complete.
+  reset_model({{0, 200}, {100, 0}, {1000, 0}, {1000, 400}, {100, 400}});
+  set_element(1, 1, {111.0201f, 200, 500, 200, 10});
+  run(tes::kMeshCheck);
+  EXPECT_EQ(aqvocm.STATE, 0);
+  EXPECT_TRUE(boxes->calls().empty());
+  EXPECT_NEAR(xc(0), 100.0001, 1e-4);
+  for (int c = 1; c <= aqvocm.NX; ++c) EXPECT_GT(xc(c), xc(c - 1));
+}
+
 }  // namespace
 }  // namespace meshtest
