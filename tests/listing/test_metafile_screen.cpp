@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "font_source.h"
 #include "framework/project/metafile.h"
 #include "incl/maske.h"
 #include "incl/olicom.h"
 #include "metafile_fixture.h"
+#include "stroke_font_fixture.h"
 #include "rt/fpenv.h"
 #include "window/qw.h"
 
@@ -23,19 +23,7 @@ class Screen : public Installation {
     Installation::SetUp();
     saved_maske_ = tes::maske;
     tes::maske.colour[14] = 15;
-    const std::string p1w = host("TESSARO/P1W");
-    mkfont::FontTables font;
-    std::string error;
-    std::ifstream src(FONT_SOURCE, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(src)), std::istreambuf_iterator<char>());
-    ASSERT_TRUE(mkfont::compile(text, FONT_SOURCE, font, error)) << error;
-    const auto bytes = mkfont::font_file(font);
-    std::ofstream(p1w + "/ZGRA.DAT", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    old_cwd_ = std::filesystem::current_path();
-    std::filesystem::current_path(p1w);
-    qw::set_window_config(640, 350);
-    qw::canvas().clear(qw::rgb(0, 0, 0));
+    old_cwd_ = listing_test::start_screen_drawing(FONT_SOURCE, host("TESSARO/P1W"));
     bconf_before_ = listing_test::slurp(host("TESSARO/P1W/bconf"));
   }
   void TearDown() override {
