@@ -1,8 +1,18 @@
 #include "mesh_fixture.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "incl/gracom.h"
+#include "rt/chars.h"
+#include "rt/units.h"
 
 namespace meshtest {
+
+namespace {
+constexpr int kPlotUnit = 41;
+}
 
 void reset_model(const std::vector<Xy>& boreholes) {
   tes::aqvocm = tes::Aqvocm{};
@@ -18,10 +28,6 @@ void reset_model(const std::vector<Xy>& boreholes) {
     ++b;
   }
   tes::aqvocm.STATE = 0;
-  // An open graphics window beside a page.
-  tes::gracom = tes::Gracom{};
-  tes::gracom.PIXW = 640, tes::gracom.PIXH = 480, tes::gracom.VPW = 500, tes::gracom.VPH = 400;
-  tes::gracom.SCRW = 18.f, tes::gracom.SCRH = 13.7f, tes::gracom.PRTW = 21.5f, tes::gracom.PRTH = 12.9f;
 }
 
 void reset_model(std::initializer_list<Xy> boreholes) { reset_model(std::vector<Xy>(boreholes)); }
@@ -65,26 +71,83 @@ std::vector<std::string> box_ranges(const tes::BoxRecorder& r) {
 }
 
 void MeshTest::SetUp() {
-  reset_model({});
-  trace_log().clear();
-  lines().clear();
-  konele_opened = fixgwh_opened = 0;
-  boxes.reset();  // one recorder at a time
-  boxes = std::make_unique<tes::BoxRecorder>();
-  tes::register_mesh_chapters(
-      [this] {
-        ++konele_opened;
-        trace("Konele");
-      },
-      [this] {
-        ++fixgwh_opened;
-        trace("Fixgwh");
-      });
+  BoxScreen::SetUp();
+  // The graphics window beside a page, as the input checks open it.
+  tes::gracom.VPW = 500;
+  tes::gracom.VPH = 400;
+  fresh();
 }
 
 void MeshTest::TearDown() {
   tes::register_mesh_chapters(nullptr, nullptr);
   boxes.reset();
+  if (recording_) rt::close(kPlotUnit);
+  tes::gracom.PLTREC = 0;
+  BoxScreen::TearDown();
+}
+
+void MeshTest::open_records() {
+  if (recording_) rt::close(kPlotUnit);
+  std::filesystem::remove(home_ / "mesh.rec");
+  rt::OpenSpec spec;
+  spec.host_path = (home_ / "mesh.rec").string();
+  ASSERT_TRUE(rt::open(kPlotUnit, spec).ok());
+  tes::gracom.PLTREC = tes::kPlotRecords;
+  tes::gracom.PLTUNIT = kPlotUnit;
+  recording_ = true;
+  records_.clear();
+}
+
+void MeshTest::fresh() {
+  reset_model({});
+  konele_opened = fixgwh_opened = 0;
+  chapters.clear();
+  boxes.reset();  // one recorder at a time
+  boxes = std::make_unique<tes::BoxRecorder>();
+  open_records();
+  tes::register_mesh_chapters(
+      [this] {
+        ++konele_opened;
+        chapters.push_back("Konele@" + std::to_string(boxes->calls().size()));
+      },
+      [this] {
+        ++fixgwh_opened;
+        chapters.push_back("Fixgwh@" + std::to_string(boxes->calls().size()));
+      });
+}
+
+std::vector<std::string> MeshTest::records() {
+  if (recording_) {
+    rt::close(kPlotUnit);
+    recording_ = false;
+    std::ifstream in(home_ / "mesh.rec");
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      records_.push_back(l.substr(0, rt::len_trim(l)));
+    }
+  }
+  return records_;
+}
+
+std::vector<Line> MeshTest::lines() {
+  std::vector<Line> out;
+  float x = 0, y = 0;
+  for (const std::string& r : records()) {
+    if (r.rfind("$MOVE ", 0) == 0 || r.rfind("$PLOT ", 0) == 0) {
+      float nx = std::strtof(r.substr(6, 15).c_str(), nullptr);
+      float ny = std::strtof(r.substr(21, 15).c_str(), nullptr);
+      if (r[2] == 'L') out.push_back({x, y, nx, ny, std::atoi(r.substr(36, 6).c_str())});
+      x = nx;
+      y = ny;
+    }
+  }
+  return out;
+}
+
+int MeshTest::count_records(const std::string& tag) {
+  int n = 0;
+  for (const std::string& r : records()) n += r.rfind(tag, 0) == 0;
+  return n;
 }
 
 }  // namespace meshtest

@@ -22,13 +22,13 @@ TEST_F(Columns, InsertInterpolatesEveryRow) {
 
 TEST_F(Columns, InsertOnOrBeyondAColumnFailsWith426) {
   for (float x : {0.f, 10.f, -1.f, 11.f}) {
-    SetUp();
+    fresh();
     set_mesh({0, 10}, {{0, 0}, {1, 1}});
     tes::Spaein(x);
     EXPECT_EQ(aqvocm.STATE, tes::kMeshErrPlacement) << x;
     EXPECT_EQ(box_ranges(*boxes), std::vector<std::string>{"426-426"}) << x;
     EXPECT_EQ(aqvocm.NX, 1) << x;
-    EXPECT_EQ(trace_log(), (std::vector<std::string>{"Winerr 426-426", "Graclo", "Winclr 0 4"}));
+    EXPECT_EQ(records(), std::vector<std::string>{"$PLOTE"}) << x;  // the graphics closed
   }
 }
 

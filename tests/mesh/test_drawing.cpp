@@ -14,16 +14,17 @@ TEST_F(Drawing, MeshLinesWithAHighlightedRow) {
   set_mesh({0, 10, 20}, {{0, 1, 2}, {5, 6, 7}, {10, 11, 12}});
   std::int32_t pen = 12, highlighted = 2, emphasis = 15;
   tes::Ppnetz(pen, highlighted, emphasis);
-  ASSERT_EQ(lines().size(), 3u + 3u * 2u);
+  std::vector<Line> l = lines();
+  ASSERT_EQ(l.size(), 3u + 3u * 2u);
   // Columns from the bottom to the top node.
-  EXPECT_EQ(lines()[1].x1, 10.f);
-  EXPECT_EQ(lines()[1].y1, 1.f);
-  EXPECT_EQ(lines()[1].y2, 11.f);
+  EXPECT_EQ(l[1].x1, 10.f);
+  EXPECT_EQ(l[1].y1, 1.f);
+  EXPECT_EQ(l[1].y2, 11.f);
   // Row 1 (the highlighted row 2 counted from 1) in the emphasis pen, the others in pen.
-  for (std::size_t i = 3; i < lines().size(); ++i) {
+  for (std::size_t i = 3; i < l.size(); ++i) {
     int row = static_cast<int>(i - 3) / 2;
-    EXPECT_EQ(lines()[i].pen, row == 1 ? 15 : 12) << i;
-    EXPECT_EQ(lines()[i].y2, yn(row, static_cast<int>(i - 3) % 2 + 1)) << i;
+    EXPECT_EQ(l[i].pen, row == 1 ? 15 : 12) << i;
+    EXPECT_EQ(l[i].y2, yn(row, static_cast<int>(i - 3) % 2 + 1)) << i;
   }
 }
 
@@ -38,17 +39,18 @@ TEST_F(Drawing, Markers) {
       {6, {}},
   };
   for (const Case& c : cases) {
-    lines().clear();
+    fresh();
     float x = 10, y = 20, size = 2;
     std::int32_t kind = c.kind, pen = 7;
     tes::Kmarke(x, y, size, kind, pen);
-    ASSERT_EQ(lines().size(), c.want.size()) << c.kind;
+    std::vector<Line> l = lines();
+    ASSERT_EQ(l.size(), c.want.size()) << c.kind;
     for (std::size_t i = 0; i < c.want.size(); ++i) {
-      EXPECT_EQ(lines()[i].x1, c.want[i].x1) << c.kind << " " << i;
-      EXPECT_EQ(lines()[i].y1, c.want[i].y1) << c.kind << " " << i;
-      EXPECT_EQ(lines()[i].x2, c.want[i].x2) << c.kind << " " << i;
-      EXPECT_EQ(lines()[i].y2, c.want[i].y2) << c.kind << " " << i;
-      EXPECT_EQ(lines()[i].pen, 7) << c.kind;
+      EXPECT_EQ(l[i].x1, c.want[i].x1) << c.kind << " " << i;
+      EXPECT_EQ(l[i].y1, c.want[i].y1) << c.kind << " " << i;
+      EXPECT_EQ(l[i].x2, c.want[i].x2) << c.kind << " " << i;
+      EXPECT_EQ(l[i].y2, c.want[i].y2) << c.kind << " " << i;
+      EXPECT_EQ(l[i].pen, 7) << c.kind;
     }
   }
 }
@@ -59,11 +61,16 @@ TEST_F(Drawing, BandsAreDrawnAPixelApart) {
   tes::gracom.XMIN = 0, tes::gracom.XMAX = 500, tes::gracom.YMIN = 0, tes::gracom.YMAX = 100;
   std::int32_t a = 1, b = 2, c = 3;
   tes::Ppkele(a, b, c);
-  ASSERT_EQ(lines().size(), 2u);
-  // The stand-in's pixel is 1 world unit: half of it above and below the centre line.
-  EXPECT_FLOAT_EQ(lines()[0].y1, 19.5f);
-  EXPECT_FLOAT_EQ(lines()[1].y1, 20.5f);
-  EXPECT_EQ(lines()[0].pen, 2);
+  std::vector<Line> l = lines();
+  ASSERT_EQ(l.size(), 2u);
+  // Half a screen pixel below and above the centre line (not the band's width), in pen B.
+  double below = 20.0 - l[0].y1, above = l[1].y1 - 20.0;
+  EXPECT_GT(below, 0);
+  EXPECT_LT(below, 500.0 / 100);
+  EXPECT_NEAR(above, below, 1e-5);
+  EXPECT_NEAR(l[0].y2 - l[0].y1, 10, 1e-5);
+  EXPECT_EQ(l[0].pen, 2);
+  EXPECT_EQ(l[1].pen, 2);
 }
 
 }  // namespace

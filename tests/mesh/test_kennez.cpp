@@ -11,6 +11,13 @@ class Codes : public MeshTest {
   // A 10 x 10 node mesh: column c at x = c, row r at y = r.
   void SetUp() override {
     MeshTest::SetUp();
+    grid();
+  }
+  void again() {
+    fresh();
+    grid();
+  }
+  static void grid() {
     std::vector<float> xs;
     std::vector<std::vector<float>> rows;
     for (int c = 0; c < 10; ++c) xs.push_back(static_cast<float>(c));
@@ -34,7 +41,7 @@ TEST_F(Codes, FilledAndOutline) {
   EXPECT_EQ(count_code(201), 25);
   for (int r = 5; r <= 9; ++r)
     for (int c = 3; c <= 7; ++c) EXPECT_EQ(kc(r, c), 201);
-  SetUp();
+  again();
   kennez(tes::kShapeOutline, 401, 3, 5, 7, 9);
   EXPECT_EQ(count_code(401), 16);
   EXPECT_EQ(kc(7, 5), 0);  // inside the outline
@@ -54,7 +61,8 @@ TEST_F(Codes, TwoCodesCombineAndAThirdFails) {
   EXPECT_EQ(konele_opened, 1);
   EXPECT_EQ(kc(5, 4), 201501);
   // The graphics stay open: no Graclo, the mask area is cleared after the chapter.
-  EXPECT_EQ(trace_log(), (std::vector<std::string>{"Winerr 460-461", "Konele", "Winclr 0 4"}));
+  EXPECT_EQ(chapters, std::vector<std::string>{"Konele@1"});  // after the box
+  EXPECT_EQ(count_records("$PLOTE"), 0);
 }
 
 TEST_F(Codes, OverlapInASilentRunOpensNoChapter) {
@@ -63,7 +71,8 @@ TEST_F(Codes, OverlapInASilentRunOpensNoChapter) {
   kennez(tes::kShapeFilled, 101, 3, 5, 7, 9);
   EXPECT_EQ(aqvocm.STATE, tes::kMeshErrLimit);
   EXPECT_EQ(konele_opened, 0);
-  EXPECT_EQ(trace_log(), std::vector<std::string>{"Winerr 460-461"});
+  EXPECT_EQ(box_ranges(*boxes), std::vector<std::string>{"460-461"});
+  EXPECT_EQ(count_records("$PLOTE"), 0);
 }
 
 TEST_F(Codes, KindSixPointOnBandOrQuadrilateral) {
@@ -74,7 +83,7 @@ TEST_F(Codes, KindSixPointOnBandOrQuadrilateral) {
   EXPECT_EQ(konele_opened, 1);
   EXPECT_EQ(kc(6, 4), 102);
 
-  SetUp();
+  again();
   kennez(tes::kShapeFilled, 201, 3, 5, 7, 9);
   kennez(tes::kShapePoint, 601, 4, 6, 4, 6);
   EXPECT_EQ(aqvocm.STATE, 0);
@@ -105,12 +114,12 @@ TEST_F(Codes, MissingColumnsAndRows) {
       {"point, row", tes::kShapePoint, 3, 5.5f, 0, 0, "436-436"},
   };
   for (const Case& c : cases) {
-    SetUp();
+    again();
     kennez(c.shape, 201, c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(aqvocm.STATE, tes::kMeshErrPlacement) << c.why;
     EXPECT_EQ(box_ranges(*boxes), std::vector<std::string>{c.text}) << c.why;
     EXPECT_EQ(count_code(201), 0) << c.why;
-    EXPECT_EQ(trace_log().size(), 3u) << c.why;  // box, Graclo, Winclr
+    EXPECT_EQ(count_records("$PLOTE"), 1) << c.why;  // a missing node closes the graphics
   }
 }
 

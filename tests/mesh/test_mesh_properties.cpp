@@ -251,7 +251,7 @@ TEST_F(Properties, RandomModels) {
   int succeeded[2][2] = {};
   int runs = 0;
   for (int round = 0; round < 400; ++round) {
-    SetUp();
+    fresh();
     bool survey = round % 2 == 1, bare = (round / 2) % 2 == 0;
     double ox = survey ? 3500000 + uniform(0, 100000) : 0, oy = survey ? 5600000 + uniform(0, 100000) : 0;
     double w = uniform(100, 3000), h = uniform(100, 3000);

@@ -26,7 +26,7 @@ TEST_F(Domain, RectangleInOnePass) {
   EXPECT_EQ(yn(1, 1), 50.f);
   EXPECT_EQ(aqvocm.TOPANG, 0.f);
   EXPECT_EQ(tes::mesh::last_domain_search().passes, 1);
-  EXPECT_TRUE(trace_log().empty());  // mode 0 draws nothing
+  EXPECT_TRUE(records().empty());  // mode 0 draws nothing
 }
 
 TEST_F(Domain, DrawingModeDrawsThePlan) {
@@ -34,7 +34,8 @@ TEST_F(Domain, DrawingModeDrawsThePlan) {
   std::int32_t mode = 1;
   tes::Minetz(mode);
   // The element plan: the graphics frame cleared, the plot window set, then drawn.
-  EXPECT_EQ(trace_log(), (std::vector<std::string>{"Winclr 5 0", "Grascl", "draw"}));
+  EXPECT_EQ(count_records("$SCALE"), 1);
+  EXPECT_GT(count_records("$PLOT "), 0);
   // Its world window holds the boreholes with room for the axes on the left and below.
   EXPECT_LT(tes::gracom.XMIN, 0.f);
   EXPECT_GT(tes::gracom.XMAX, 100.f);

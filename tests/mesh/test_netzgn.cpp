@@ -21,9 +21,7 @@ class Netz : public MeshTest {
         if (kc(r, c) != 0) return false;
     return true;
   }
-  static int count(const std::string& what) {
-    return static_cast<int>(std::count(trace_log().begin(), trace_log().end(), what));
-  }
+
 };
 
 TEST_F(Netz, RectangleGivesSeventeenByNine) {
@@ -37,7 +35,7 @@ TEST_F(Netz, RectangleGivesSeventeenByNine) {
     for (int j = 0; j <= 8; ++j) EXPECT_NEAR(yn(j, c), 6.25 * j, 1e-4);
   EXPECT_TRUE(all_codes_zero());
   EXPECT_TRUE(boxes->calls().empty());
-  EXPECT_TRUE(trace_log().empty());  // a silent run draws and closes nothing
+  EXPECT_TRUE(records().empty());  // a silent run draws and closes nothing
 }
 
 TEST_F(Netz, RectangleAtSurveyCoordinates) {
@@ -56,14 +54,14 @@ TEST_F(Netz, RectangleAtSurveyCoordinates) {
 
 TEST_F(Netz, RunsDrawTheirStagesByMode) {
   for (std::int32_t mode : {tes::kMeshCheck, tes::kMeshSilent, tes::kMeshDrawing}) {
-    SetUp();
+    fresh();
     reset_model({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
     set_element(6, 1, {50, 25, 0});
     run(mode);
     ASSERT_EQ(aqvocm.STATE, 0) << mode;
     bool drawn = mode != tes::kMeshSilent;
-    EXPECT_EQ(count("Grascl"), drawn ? 1 : 0) << mode;  // the element plan after the domain
-    EXPECT_EQ(count("Graclo"), 0) << mode;  // a run that succeeds leaves the window open
+    EXPECT_EQ(count_records("$SCALE"), drawn ? 1 : 0) << mode;  // the element plan after the domain
+    EXPECT_EQ(count_records("$PLOTE"), 0) << mode;  // a run that succeeds leaves the window open
     // The mesh pen draws the plan's domain, the mesh after the rows and the final mesh.
     int final_lines = (aqvocm.NX + 1) + (aqvocm.NY + 1) * aqvocm.NX;
     int mesh_lines = 0;
@@ -84,12 +82,12 @@ TEST_F(Netz, DegenerateBoreholeSetsShow390) {
   };
   for (const auto& b : sets) {
     for (std::int32_t mode : {tes::kMeshCheck, tes::kMeshSilent}) {
-      SetUp();
+      fresh();
       reset_model(b);
       run(mode);
       EXPECT_EQ(aqvocm.STATE, tes::kMeshErrLimit);
       EXPECT_EQ(box_ranges(*boxes), std::vector<std::string>{"390-390"});
-      EXPECT_EQ(count("Graclo"), mode == tes::kMeshSilent ? 0 : 1);
+      EXPECT_EQ(count_records("$PLOTE"), mode == tes::kMeshSilent ? 0 : 1);
     }
   }
 }
@@ -102,7 +100,12 @@ TEST_F(Netz, FlagAlreadySetEndsAfterTheDomain) {
   EXPECT_EQ(aqvocm.STATE, 2);
   EXPECT_EQ(aqvocm.NX, 1);
   EXPECT_TRUE(boxes->calls().empty());
-  EXPECT_EQ(trace_log(), (std::vector<std::string>{"Winclr 5 0", "Grascl", "draw", "Graclo", "Winclr 0 4"}));
+  // The element plan is drawn, then the graphics are closed.
+  std::vector<std::string> rec = records();
+  ASSERT_FALSE(rec.empty());
+  EXPECT_EQ(std::count(rec.begin(), rec.end(), "$PLOTE"), 1);
+  EXPECT_EQ(rec.back(), "$PLOTE");
+  EXPECT_EQ(count_records("$SCALE"), 1);
 }
 
 TEST_F(Netz, ElementOutsideTheDomain) {
@@ -135,7 +138,7 @@ TEST_F(Netz, OutsideElementsByKindAndMode) {
       {6, {500, 200, 0}, {100, 500, 0}, tes::kMeshSilent, 470, 470, 0, 0},
   };
   for (const Case& c : cases) {
-    SetUp();
+    fresh();
     reset_model({{0, 0}, {1000, 0}, {1000, 400}, {0, 400}});
     set_element(c.kind, 2, c.outside);
     set_element(c.kind, 1, c.inside);  // element 1 lies inside
@@ -171,12 +174,15 @@ TEST_F(Netz, CrossingEdgesInACheckRun) {
   EXPECT_EQ(boxes->calls()[0].last, 457);
   EXPECT_EQ(boxes->calls()[0].value, 1);
   EXPECT_EQ(konele_opened, 1);
-  // Drawn before the box: the mesh and the elements; then the box, the closing, the chapter.
-  std::vector<std::string> tail(trace_log().end() - 5, trace_log().end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"draw", "Winern 456-457", "Graclo", "Konele", "Winclr 0 4"}));
+  // The mesh and the elements drawn, the graphics closed, the chapter opened after the box.
+  std::vector<std::string> rec = records();
+  ASSERT_FALSE(rec.empty());
+  EXPECT_EQ(rec.back(), "$PLOTE");
+  EXPECT_GT(count_records("$PLOT "), 0);
+  EXPECT_EQ(chapters, std::vector<std::string>{"Konele@1"});
 
   // A silent run makes no crossing test.
-  SetUp();
+  fresh();
   reset_model({{0, 0}, {1000, 0}, {1000, 400}, {0, 400}});
   set_element(2, 1, {200, 100, 600, 100, 300, 300, 0, 0, 1});
   set_element(5, 1, {300, 50, 500, 150});
@@ -187,7 +193,7 @@ TEST_F(Netz, CrossingEdgesInACheckRun) {
 
 TEST_F(Netz, TheCheckAnswerDoesNotDecideTheChapter) {
   for (std::int32_t answer : {1, 2, 3}) {
-    SetUp();
+    fresh();
     reset_model({{0, 0}, {1000, 0}, {1000, 400}, {0, 400}});
     set_element(6, 1, {-50, 100, 0});
     tes::paracm.MSGANS = 1;
@@ -210,7 +216,7 @@ TEST_F(Netz, ChapterThatResetsTheMeshEndsTheRunCleanly) {
   run(tes::kMeshCheck);
   EXPECT_EQ(aqvocm.STATE, tes::kMeshErrLimit);
   EXPECT_EQ(aqvocm.NX, 1);  // the chapter's domain stands
-  EXPECT_EQ(trace_log().back(), "Winclr 0 4");
+  EXPECT_EQ(count_records("$PLOTE"), 1);
 }
 
 TEST_F(Netz, SharedBandEndsGetNoGradedColumns) {

@@ -68,7 +68,7 @@ TEST_F(Placement, GradedColumnsRightOfAnEndAndKinds) {
       {"a shared band end gets only its column", 1, true, {0, 500, 1000}},
   };
   for (const Case& c : cases) {
-    SetUp();
+    fresh();
     set_mesh({0, 1000}, {{0, 0}, {100, 100}});
     teilen(tes::kColumnsRight, c.kind, 500, 50, 0, 0, 100, 0, 0, 0, c.shared);
     EXPECT_EQ(aqvocm.STATE, 0) << c.why;
@@ -144,7 +144,7 @@ TEST_F(Placement, RowThroughFailures) {
       {"point on no interval (below row 0)", 10, -1, 701, "588-588"},
   };
   for (const Case& c : cases) {
-    SetUp();
+    fresh();
     set_mesh({0, 10}, {{0, 0}, {10, 10}});
     teilen(tes::kRowsThrough, 6, c.x, c.y, c.x, c.y, 100, c.id);
     EXPECT_EQ(aqvocm.STATE, tes::kMeshErrPlacement) << c.why;
@@ -214,7 +214,7 @@ TEST_F(Placement, EdgeRowFailures) {
       {"start on the top row", 10, 100, 20, 30, 101, "582-582"},
   };
   for (const Case& c : cases) {
-    SetUp();
+    fresh();
     set_mesh({0, 10, 20, 30}, {{0, 0, 0, 0}, {100, 100, 100, 100}});
     edge(1, c.x1, c.y1, c.x2, c.y2, c.id);
     teilen(tes::kRowAlongEdge, 0, c.x1, c.y1, c.x2, c.y2, 100, c.id, 1, 1);
@@ -252,7 +252,7 @@ TEST_F(Placement, CrossingListIsStrictOnTheLeftAndInclusiveOnTheRight) {
 
   // Right extension from a first edge ending at column 1: the later edge starting at x 10
   // counts there (10 <= 10) and bounds the row above.
-  SetUp();
+  fresh();
   set_mesh({0, 10, 20, 30}, {{0, 0, 0, 0}, {100, 100, 200, 200}});
   edge(1, 0, 40, 10, 40, 201);
   edge(2, 10, 50, 30, 50, 202);
