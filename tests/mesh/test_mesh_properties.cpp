@@ -6,6 +6,7 @@
 #include <random>
 
 #include "groundwater/mesh/mesh_work.h"
+#include "rt/fpenv.h"
 #include "mesh_fixture.h"
 
 namespace meshtest {
@@ -19,6 +20,12 @@ struct Snapshot {
   std::vector<float> x, y;
   std::vector<std::int32_t> codes;
   bool operator==(const Snapshot&) const = default;
+};
+
+// The program thread's floating-point traps, for the length of a run.
+struct Traps {
+  Traps() { rt::enable_fp_traps(); }
+  ~Traps() { rt::disable_fp_traps(); }
 };
 
 Snapshot snapshot() {
@@ -274,7 +281,10 @@ TEST_F(Properties, RandomModels) {
     aqvocm.STATE = 0;
     std::int32_t mode = tes::kMeshSilent;
     std::size_t boxes_before = boxes->calls().size();
-    tes::Netzgn(mode);
+    {
+      Traps traps;  // a division by zero, an invalid operation or an overflow ends the test
+      tes::Netzgn(mode);
+    }
     ++runs;
     Snapshot first = snapshot();
     std::string where = "round " + std::to_string(round) + (survey ? " survey" : " small") + (bare ? " bare" : " elements");
@@ -285,7 +295,10 @@ TEST_F(Properties, RandomModels) {
       EXPECT_GT(boxes->calls().size(), boxes_before) << where;
     }
     aqvocm.STATE = 0;
-    tes::Netzgn(mode);
+    {
+      Traps traps;
+      tes::Netzgn(mode);
+    }
     EXPECT_TRUE(snapshot() == first) << "rerun differs, " << where;
     if (HasFatalFailure()) return;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mesh_fixture.h"
+#include "rt/fpenv.h"
 
 namespace meshtest {
 namespace {
@@ -84,7 +85,9 @@ TEST_F(Netz, DegenerateBoreholeSetsShow390) {
     for (std::int32_t mode : {tes::kMeshCheck, tes::kMeshSilent}) {
       fresh();
       reset_model(b);
+      rt::enable_fp_traps();  // no division by zero on a flat set
       run(mode);
+      rt::disable_fp_traps();
       EXPECT_EQ(aqvocm.STATE, tes::kMeshErrLimit);
       EXPECT_EQ(box_ranges(*boxes), std::vector<std::string>{"390-390"});
       EXPECT_EQ(count_records("$PLOTE"), mode == tes::kMeshSilent ? 0 : 1);

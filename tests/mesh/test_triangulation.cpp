@@ -3,6 +3,7 @@
 #include <set>
 
 #include "mesh_fixture.h"
+#include "rt/fpenv.h"
 
 namespace meshtest {
 namespace {
@@ -95,7 +96,9 @@ TEST(Gendrk, RandomSetsKeepTheNetsInvariants) {
     for (int i = 0; i < nb; ++i)
       b.push_back({static_cast<float>(shift_x + u(rng)), static_cast<float>(shift_y + u(rng))});
     reset_model(b);
+    rt::enable_fp_traps();  // a division by zero or an invalid operation ends the test
     tes::Gendrk();
+    rt::disable_fp_traps();
     ASSERT_LE(aqvocm.NT, tes::kMaxTriangles);
     std::vector<std::array<int, 3>> t = triangles();
     std::vector<std::array<int, 3>> again = (tes::Gendrk(), triangles());
