@@ -91,7 +91,6 @@ struct Aqvocm {
   rt::Array2<std::int32_t, kMeshLines, kMeshLines> KC;  // KC(j,i): node code 1000*c1 + c2
   rt::Array<float, kSegments> SEGX1, SEGY1, SEGX2, SEGY2;
   rt::Array<std::int32_t, kSegments> SEGTAG;
-  std::int32_t MESHERR = 0;                // mesh error flag: 0 none, 1, 2
   float TOPANG = 0;                        // domain top angle, degrees
 
   // Plot values.
@@ -112,7 +111,7 @@ struct Aqvocm {
   float DT = 0;
   float TNOW = 0;
   std::int32_t THOUR = 0, TMIN = 0, TSEC = 0;
-  std::int32_t STATE = 0;
+  std::int32_t STATE = 0;                  // the stop state; the mesh routines' error flag (0 none, 1, 2)
 
   // Unit copies of the work files.
   std::int32_t UARB1 = 0, UARB2 = 0, ULGL = 0, URND = 0;
