@@ -4,6 +4,7 @@
 #include <string>
 
 #include "incl/rdmsk_com.h"
+#include "golden_listing.h"
 #include "ref_chapter.h"
 
 namespace page_test {
@@ -100,6 +101,26 @@ TEST_F(Table, InsertButtonAddsALineAndItsSlots) {
   EXPECT_EQ(paracm.SCRMARK(3), tes::kFreeSlot);
   EXPECT_EQ(paracm.ROWCHG(1), 1);
   EXPECT_EQ(paracm.ROWCHG(2), 1);
+}
+
+// The whole screen of a table page after its first pass: the framed title, the line's fields
+// and the button bar (the header rows are the table element's to draw; this chapter runs
+// none).
+TEST_F(Table, ScreenOfATablePage) {
+  catalogue({{60, "Nr.  Name      Dicke  An"}, {61, "               [m]"}, {62, "------------------------"},
+             {63, "Schichten"}});
+  describe({.texts = {{63, 4, 3}, {60, 8, 10}, {61, 9, 10}, {62, 10, 10}},
+            .fields = {{.kind = 6, .row = 12, .col = 10, .fmt = "(I2)", .iv = 1},
+                       {.kind = 4, .row = 12, .col = 15, .fmt = "(8A1)", .cv = "Sand"},
+                       {.kind = 2, .row = 12, .col = 24, .fmt = "(F6.2)", .rv = 2.5f},
+                       {.kind = 11, .row = 12, .col = 31, .iv = 1}},
+            .title = true});
+  PageTest::Table t = frame_table();
+  script("key Esc");
+  EXPECT_EQ(run_table(t, {}), tes::kNavCancel);
+  std::vector<std::string> screen;
+  for (int r = 1; r <= 24; ++r) screen.push_back(row_utf8(r));
+  timber_test::golden_listing(PAGE_GOLDEN, "table_page", screen);
 }
 
 }  // namespace
