@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/screen/screen.h"
+#include "incl/LoadMenu.h"
 #include "incl/gracom.h"
 #include "incl/maske.h"
 #include "incl/wincom.h"
@@ -265,6 +266,18 @@ TEST_F(Page, BoundCheckReportsThreeTimes) {
   tes::Vuxe03(1, 30, 31, found, 10, 1, "+", paracm.FENAB, paracm.FKIND, paracm.IV, paracm.RV, paracm.DV, paracm.LIM,
               2, counter);
   EXPECT_EQ(found, 0);
+}
+
+TEST_F(Page, LoadBoundPageWithoutLinksKeepsTheTypedValue) {
+  describe({.fields = {{.kind = 2, .row = 8, .col = 10, .fmt = "(F8.2)", .rv = 1.5f}}});
+  std::int32_t mode = 2;
+  paracm.CURPOS = 1;
+  script("text 3.25\nkey Enter");
+  tes::VXMSK2B({}, 0, mode, 0, 0, 1, 1, 1, 1);
+  EXPECT_EQ(tes::loadmenu.kind, 1) << "the load dialog's mode word";
+  EXPECT_EQ(paracm.NAV, tes::kNavAccepted);
+  EXPECT_FLOAT_EQ(paracm.RV(1), 3.25f);
+  EXPECT_EQ(paracm.LOADMD, 1);
 }
 
 TEST_F(Page, PrintFrameInModeThreeWritesNoColourRecord) {
