@@ -118,6 +118,16 @@ std::string utf8_to_bytes(const CodePage& page, std::string_view s) {
 char32_t cp850_to_unicode(unsigned char c) { return cp850().to_unicode[c]; }
 char32_t cp1252_to_unicode(unsigned char c) { return cp1252().to_unicode[c]; }
 unsigned char unicode_to_cp850(char32_t u) { return to_byte(cp850(), u); }
+
+bool utf8_to_cp850_exact(std::string_view utf8, std::string& out) {
+  out.clear();
+  for (const char32_t c : utf8_decode(utf8)) {
+    const unsigned char b = unicode_to_cp850(c);
+    if (c == kUnknown || (b == static_cast<unsigned char>(kReplacementByte) && c != U'?')) return false;
+    out.push_back(static_cast<char>(b));
+  }
+  return true;
+}
 unsigned char unicode_to_cp1252(char32_t u) { return to_byte(cp1252(), u); }
 
 std::string cp850_to_utf8(std::string_view s) { return bytes_to_utf8(cp850(), s); }

@@ -26,6 +26,9 @@ unsigned char unicode_to_cp1252(char32_t u);
 
 std::string cp850_to_utf8(std::string_view s);
 std::string utf8_to_cp850(std::string_view s);
+// The code page 850 form of a UTF-8 text for readers of our own source files: false when a
+// character has no place in code page 850 or the text is not valid UTF-8 (nothing replaced).
+bool utf8_to_cp850_exact(std::string_view utf8, std::string& out);
 std::string cp1252_to_utf8(std::string_view s);
 std::string utf8_to_cp1252(std::string_view s);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -23,6 +24,11 @@ bool for_each_line(std::string_view text, Fn&& fn) {
     if (!fn(line_no, line)) return false;
   }
   return true;
+}
+
+// The message of an error in line `line` of the source `name`: "NAME:LINE: message".
+inline std::string source_error(std::string_view name, int line, std::string_view message) {
+  return std::string(name) + ":" + std::to_string(line) + ": " + std::string(message);
 }
 
 }  // namespace rt

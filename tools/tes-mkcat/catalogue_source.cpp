@@ -48,7 +48,7 @@ class Compiler {
   Compiler(std::string_view name, std::string& error) : name_(name), error_(error) {}
 
   bool fail(int line, const std::string& message) {
-    error_ = std::string(name_) + ":" + std::to_string(line) + ": " + message;
+    error_ = rt::source_error(name_, line, message);
     return false;
   }
 
@@ -88,14 +88,10 @@ class Compiler {
     if (!closed) return fail(line, "the text has no closing double quote");
     skip_blanks(text, at);
     if (at != text.size()) return fail(line, "nothing may follow the closing double quote");
-    for (const char32_t c : rt::utf8_decode(utf8)) {
-      const unsigned char b = rt::unicode_to_cp850(c);
-      if (c == U'\uFFFD' || (b == static_cast<unsigned char>(rt::kReplacementByte) && c != U'?'))
-        return fail(line, "a character of the text has no code page 850 form");
-      if (b == 0x00 || b == 0xFF)
-        return fail(line, "a character of the text would end it in code page 850 (byte 0x00 or 0xFF)");
-      e.text.push_back(static_cast<char>(b));
-    }
+    if (!rt::utf8_to_cp850_exact(utf8, e.text))
+      return fail(line, "a character of the text has no code page 850 form");
+    if (e.text.find_first_of(std::string_view("\0\xFF", 2)) != std::string::npos)
+      return fail(line, "a character of the text would end it in code page 850 (byte 0x00 or 0xFF)");
     if (e.text.size() > kRecord)
       return fail(line, "the text has " + std::to_string(e.text.size()) + " bytes, a record holds 80");
     if (e.budget > 0 && e.text.size() > static_cast<std::size_t>(e.budget))

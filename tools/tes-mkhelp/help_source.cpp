@@ -38,23 +38,12 @@ std::vector<std::string_view> split(std::string_view line) {
   return out;
 }
 
-// Code page 850 form of a UTF-8 text; false when a character has no place there.
-bool to_cp850(std::string_view utf8, std::string& out) {
-  out.clear();
-  for (const char32_t c : rt::utf8_decode(utf8)) {
-    const unsigned char b = rt::unicode_to_cp850(c);
-    if (c == U'\uFFFD' || (b == static_cast<unsigned char>(rt::kReplacementByte) && c != U'?')) return false;
-    out.push_back(static_cast<char>(b));
-  }
-  return true;
-}
-
 class Compiler {
  public:
   Compiler(std::string_view name, std::string& error) : name_(name), error_(error) {}
 
   bool fail(int line, const std::string& message) {
-    error_ = std::string(name_) + ":" + std::to_string(line) + ": " + message;
+    error_ = rt::source_error(name_, line, message);
     return false;
   }
 
@@ -69,7 +58,8 @@ class Compiler {
     rec.number = *n;
     for (std::size_t i = 1; i < tok.size(); ++i) {
       if (tok[i].substr(0, 5) == "bild=") {
-        if (!to_cp850(tok[i].substr(5), rec.picture)) return fail(line, "the picture name has no code page 850 form");
+        if (!rt::utf8_to_cp850_exact(tok[i].substr(5), rec.picture))
+          return fail(line, "the picture name has no code page 850 form");
         if (rec.picture.empty() || rec.picture.size() > kNameWidth)
           return fail(line, "a picture name has 1 to 12 characters");
       } else if (tok[i].substr(0, 5) == "feld=") {
@@ -91,7 +81,7 @@ class Compiler {
   bool text(int line, std::string_view utf8, HelpRecord& rec) {
     if (utf8.substr(0, 2) == "@@") utf8.remove_prefix(1);
     std::string cp;
-    if (!to_cp850(utf8, cp)) return fail(line, "a character of the line has no code page 850 form");
+    if (!rt::utf8_to_cp850_exact(utf8, cp)) return fail(line, "a character of the line has no code page 850 form");
     cp.resize(rt::len_trim(cp));
     if (cp.size() > kLineWidth) return fail(line, "a help line has at most 78 columns");
     if (rec.lines.size() == kMaxLines) return fail(line, "a help text has at most 24 lines");
