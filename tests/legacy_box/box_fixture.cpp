@@ -3,7 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "catalogue_source.h"
 #include "framework/screen/screen.h"
+#include "incl/allgpf.h"
+#include "incl/txtvux.h"
+#include "legacy/catalogue.h"
+#include "rt/codepage.h"
+#include "rt/units.h"
 #include "incl/maske.h"
 #include "incl/gracom.h"
 #include "incl/paracm.h"
@@ -15,27 +21,37 @@ namespace legacy_box_test {
 
 void BoxScreen::SetUp() {
   MaskTest::SetUp();
-  clear_texts();
   tes::paracm = tes::Paracm{};
   tes::wincom = tes::Wincom{};
   tes::gracom = tes::Gracom{};
+  tes::txtvux = tes::Txtvux{};
   // The screen parameters the start values take come from the installed configuration.
   std::int32_t status = 0;
   tes::Lbconf(status, 1, 0);
   ASSERT_EQ(status, 0);
   tes::set_legacy_start_values();
-  // What loading the catalogue sets: the check box's captions.
-  tes::paracm.BUTT1 = " korrigieren ";
-  tes::paracm.BUTT2 = " \x81" "bergehen ";
-  tes::paracm.BUTT3 = " alle \x81" "bergehen ";
+  // The catalogue folder is path-table entry 8.
+  tes::allgpf.path[7] = "\\TESSARO\\P1W\\";
+  tes::allgpf.path_len[7] = 13;
+  texts_.clear();
+  set_text(1, "");
   log_path_ = (home_ / "boxes.log").string();
   qw::detail::state().box_log_path = log_path_;
 }
 
 void BoxScreen::TearDown() {
   qw::detail::state().box_log_path.clear();
-  clear_texts();
+  rt::close_all();
   MaskTest::TearDown();
+}
+
+void BoxScreen::set_text(std::int32_t n, const std::string& utf8) {
+  texts_[n] = rt::utf8_to_cp850(utf8);
+  std::vector<mkcat::Entry> entries;
+  for (const auto& [k, t] : texts_) entries.push_back(mkcat::Entry{k, t, 0, 0});
+  std::string error;
+  ASSERT_TRUE(mkcat::write_catalogue(entries, program_.string(), error)) << error;
+  tes::Intxtn();
 }
 
 std::vector<std::string> BoxScreen::box_log() const {

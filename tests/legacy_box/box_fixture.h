@@ -1,14 +1,14 @@
-// A headless screen (800 x 600) with the legacy library's start values, the check box's
-// captions, a box log in the test's folder and the tests' catalogue texts.
+// A headless screen (800 x 600) with the legacy library's start values, a box log in the
+// test's folder and a catalogue of the tests' texts written by the catalogue generator.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "catalogue_double.h"
 #include "masks_fixture.h"
 #include "window/qw.h"
 
@@ -19,6 +19,9 @@ class BoxScreen : public masks_test::MaskTest {
   void SetUp() override;
   void TearDown() override;
 
+  // Text n of the catalogue (UTF-8 here, code page 850 there): the catalogue is written
+  // again and loaded.
+  void set_text(std::int32_t n, const std::string& utf8);
   // Lines of the box log so far.
   std::vector<std::string> box_log() const;
   // Colour index of the pixel in the middle of cell (row, column).
@@ -29,6 +32,7 @@ class BoxScreen : public masks_test::MaskTest {
   static int slot(int s);
 
   std::string log_path_;
+  std::map<std::int32_t, std::string> texts_;
 };
 
 }  // namespace legacy_box_test

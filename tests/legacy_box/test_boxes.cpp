@@ -2,13 +2,19 @@
 // window clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "box_fixture.h"
+#include "framework/project/metafile.h"
+#include "legacy/graphics.h"
 #include "framework/project/stap.h"
+#include "p1_fixture.h"
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
+#include "incl/maske.h"
+#include "incl/ogracom.h"
 #include "incl/paracm.h"
 #include "incl/tes_pos.h"
 #include "incl/wincom.h"
@@ -58,7 +64,11 @@ class Boxes : public BoxScreen {
 };
 
 TEST_F(Boxes, PlainBoxOfOneTextStandsAboveRowTwentyFourAndPutsTheScreenBack) {
+  // The fill shows that slot 18, which the frame routine fills with, was lent slot 19's
+  // colour, and was given back.
   ASSERT_NE(slot(19), slot(2));
+  ASSERT_NE(slot(18), slot(19));
+  const int slot18 = tes::maske.colour[17];
   set_text(5, kForty);
   ASSERT_EQ(rt::utf8_to_cp850(kForty).size(), 40u);
   const Snapshot before = snap();
@@ -72,6 +82,7 @@ TEST_F(Boxes, PlainBoxOfOneTextStandsAboveRowTwentyFourAndPutsTheScreenBack) {
   EXPECT_EQ(shadow_rows(), shadow);
   EXPECT_TRUE(snap() == before) << "the key restores the screen";
   EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(tes::maske.colour[17], slot18);
 }
 
 TEST_F(Boxes, ContinueOnlyBoxIsOneLineOnRowTwentyFour) {
@@ -122,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CheckAnswers,
                                            AnswerCase{"key Alt+B\nkey PgDn\n", 2},
                                            AnswerCase{"key Alt+A\nkey Enter\n", 3},  // "alle übergehen"
                                            AnswerCase{"key Enter\n", 1},             // the pressed first button
+                                           AnswerCase{"click 40 22\nkey Enter\n", 2},  // a click on " übergehen "
                                            AnswerCase{"key Esc\n", 3}));
 
 TEST_F(Boxes, WinernPutsTheValueWhereItsFormatStood) {
@@ -300,6 +312,9 @@ TEST_F(Clearing, GraphicsFrameHasItsDoubleBorderOnTheCellEdgesAndTheEnlargeButto
   const qw::CellGeometry g = qw::canvas().cell_geometry();
   ASSERT_EQ(g.cell_w, 10);
   ASSERT_EQ(g.cell_h, 24);
+  // The outer lines run on the cell edges around the window: its first column's first
+  // pixel, the pixel after its last column, the last pixel row above its first row and
+  // its last row's last pixel row; the inner lines one pixel inside them.
   const int left = 39 * 10, right = 78 * 10, top = 2 * 24 - 1, bottom = 20 * 24 - 1;
   const int mx = (left + right) / 2, my = (top + bottom) / 2;
   struct Probe {
@@ -340,6 +355,57 @@ INSTANTIATE_TEST_SUITE_P(States, EnlargeButton,
                          ::testing::Values(ButtonCase{25, 1, " > "},   // enlarged: pressed, to shrink it
                                            ButtonCase{25, 0, "   "},   // reaches the status line: none
                                            ButtonCase{22, 0, " < "}));
+
+}  // namespace
+}  // namespace legacy_box_test
+
+namespace legacy_box_test {
+namespace {
+
+// The window the graphics primitives open beside a page: rows 2 to last row - 2, from its
+// first column to the screen's last.
+TEST_F(Clearing, GraphicsWindowOpenedBesideAPageGetsItsBorder) {
+  tes::ogracom.font_message_shown = true;  // the frame needs no stroke font: no notice
+  tes::Grawin(25, 41);
+  cover();
+  tes::Winclr(5, 0);
+  const int left = 40 * 10, right = 79 * 10, top = 1 * 24 - 1, bottom = 23 * 24 - 1;
+  EXPECT_EQ(screen_test::pixel_index(left, 200), slot(9));
+  EXPECT_EQ(screen_test::pixel_index(left + 1, 200), slot(11));
+  EXPECT_EQ(screen_test::pixel_index(600, top), slot(9));
+  EXPECT_EQ(screen_test::pixel_index(right, 200), slot(10));
+  EXPECT_EQ(screen_test::pixel_index(600, bottom), slot(10));
+  EXPECT_EQ(screen_test::pixel_index(600, bottom - 1), slot(8));
+}
+
+// In print the graphics frame is a rectangle in the metafile around the metafile
+// window, its top lowered by 1.1 and its bottom raised by 1; nothing is filled or drawn.
+TEST_F(Boxes, GraphicsFrameInPrintIsARectangleAroundTheMetafileWindow) {
+  tes::wincom.ROW1(5) = 3;
+  tes::wincom.COL1(5) = 40;
+  tes::wincom.ROW2(5) = 20;
+  tes::wincom.COL2(5) = 79;
+  const std::string meta = "C:\\TESSARO\\META.101";
+  tes::Metini(21, meta, static_cast<std::int32_t>(meta.size()), 0, 0, 0, 0);
+  tes::gracom.GRMODE = tes::kDevicePrint;
+  const Snapshot before = snap();
+  tes::Winclr(5, 0);
+  tes::gracom.PLTREC = tes::kPlotRecords;  // plot records: no frame
+  tes::Winclr(5, 0);
+  tes::Metend();
+  EXPECT_TRUE(snap() == before);
+  const std::string bytes = p1test::read_file(home_ / "drives/c/TESSARO/META.101");
+  std::vector<std::string> records;
+  for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    records.push_back(bytes.substr(at, end - at));
+  ASSERT_GE(records.size(), 10u);
+  // One rectangle of the window (0, 240) x (0, 180): from (0, 1), 240 wide, 178.9 high.
+  const std::vector<std::string> frame(records.end() - 10, records.end());
+  EXPECT_EQ(frame, (std::vector<std::string>{" 4", "0 1.", " 5", "240. 0", " 5", "0 178.9", " 5", "-240. 0", " 5",
+                                             "0 -178.9"}));
+  EXPECT_EQ(std::count(records.begin(), records.end(), " 4"), 1) << "plot records draw no frame";
+  EXPECT_EQ(std::count(records.begin(), records.end(), " 140"), 0) << "no colour record of the metafile writer";
+}
 
 }  // namespace
 }  // namespace legacy_box_test

@@ -143,7 +143,7 @@ TEST_F(Selection, TypedNumberIsKeptWhenThePageIsLeft) {
   std::int32_t current = 3;
   tes::Lopmsk(1, current, 12, 30, 31);
   EXPECT_EQ(current, 7);
-  EXPECT_NE(tes::paracm.NAV, 3);
+  EXPECT_EQ(tes::paracm.NAV, 0) << "Enter on the end key of the status line accepts";
 }
 
 TEST_F(Selection, MoreThanTwentyFiveNamesShowTheScrolledList) {
@@ -157,6 +157,21 @@ TEST_F(Selection, MoreThanTwentyFiveNamesShowTheScrolledList) {
   EXPECT_NE(r[0].find(" Bohrung 11 11 "), std::string::npos) << r[0];
   EXPECT_NE(r[1].find(" Bohrung 20 20 "), std::string::npos) << r[1];
   EXPECT_EQ(r[0].find(" Bohrung 11"), 30u);
+}
+
+TEST_F(Selection, ScrollingTheListRefillsItsLinesAndTheEntryGoesOn) {
+  names(26);
+  // From line 1 nine Downs walk to line 10; the tenth and the eleventh scroll the list by
+  // one entry each.
+  std::string keys;
+  for (int i = 0; i < 11; ++i) keys += "key Down\n";
+  script(keys + "expect-row 8 \"\"\nexpect-row 17 \"\"\nkey Esc\n");
+  std::int32_t current = 0;
+  tes::Lopmsk(1, current, 26, 30, 31);
+  EXPECT_EQ(tes::paracm.NAV, 3);
+  const std::vector<std::string>& r = captured();
+  EXPECT_EQ(r[0].substr(30, 15), " Bohrung 3   3 ") << r[0];
+  EXPECT_EQ(r[1].substr(30, 15), " Bohrung 12 12 ") << r[1];
 }
 
 // ---- the listing window's title -------------------------------------------------------
