@@ -15,7 +15,7 @@ inline constexpr int kPoints = 100;                    // points of the point li
 
 struct Gracom {
   std::int32_t PLTREC = 0;                 // 2 = every primitive writes a plot record
-  std::int32_t GRMODE = 0;                 // output device
+  std::int32_t GRMODE = 0;                 // output device (2 leaves out what the default pen draws)
   std::int32_t PLTUNIT = 0;                // unit of the plot-record file
   std::int32_t DEFPEN = 0;                 // pen used for pen 0
   std::int32_t PIXW = 0, PIXH = 0;         // drawing area in pixels

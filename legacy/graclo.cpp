@@ -1,5 +1,6 @@
 // Graclo: ends the drawing.
 #include "incl/wincom.h"
+#include "legacy/boxes.h"
 #include "legacy/graphics.h"
 #include "legacy/graphics_impl.h"
 
@@ -26,7 +27,7 @@ void end_drawing() {
 
 }  // namespace
 
-void Graclo(std::int32_t /*wait*/, std::int32_t /*spare*/) {
+void Graclo(std::int32_t wait, std::int32_t /*spare*/) {
   using namespace graphics_detail;
   if (plot_records()) {
     plot_text_record("$PLOTE");
@@ -34,6 +35,8 @@ void Graclo(std::int32_t /*wait*/, std::int32_t /*spare*/) {
     end_drawing();
     return;
   }
+  // The continue box without texts, and a key, before the drawing goes.
+  if (wait == 1 && gracom.GROPEN != 0) Winerr(0, 0);
   end_drawing();
 }
 

@@ -65,8 +65,8 @@ void fill(std::int32_t n, std::int32_t colour, std::int32_t kind, std::int32_t k
   using namespace graphics_detail;
   const float pxmin = metcom.window[0], pxmax = metcom.window[1];
   const bool dashed = k >= 2 && kind < 10;
-  const double h = dashed ? (double(pxmax) - pxmin) / 320.0 : 0.0;
-  const double period = 2.0 * k * h;
+  const float h = dashed ? static_cast<float>((double(pxmax) - pxmin) / 320.0) : 0.0f;
+  const float period = static_cast<float>(2.0 * k * double(h));
 
   std::vector<float> x(static_cast<std::size_t>(n) + 1), y(static_cast<std::size_t>(n) + 1);
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -77,11 +77,11 @@ void fill(std::int32_t n, std::int32_t colour, std::int32_t kind, std::int32_t k
   y[static_cast<std::size_t>(n)] = y[0];
   const auto [lo, hi] = std::minmax_element(y.begin(), y.end() - 1);
   const double ymin = *lo, ymax = *hi;
-  const double s = k * kScanStep;
-  const long lines = static_cast<long>((ymax - ymin) / s);
+  const float s = static_cast<float>(k * kScanStep);
+  const long lines = static_cast<long>((ymax - ymin) / double(s));
 
   for (long j = 1; j <= lines; ++j) {
-    const float ys = static_cast<float>(ymin + double(j) * s);
+    const float ys = static_cast<float>(ymin + double(j) * double(s));
     const std::vector<Crossing> c = crossings(x, y, ys);
     for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
       float a = c[i].x, b = c[i + 1].x;
@@ -92,8 +92,10 @@ void fill(std::int32_t n, std::int32_t colour, std::int32_t kind, std::int32_t k
         b = std::clamp(b, pxmin, pxmax);
         line(a, ys, b, ys);
       } else if (dashed) {
-        for (double xd = pxmin; xd < pxmax; xd += period)
-          if (a <= xd && xd + h <= b) line(static_cast<float>(xd), ys, static_cast<float>(xd + h), ys);
+        for (float xd = pxmin; xd < pxmax; xd = static_cast<float>(double(xd) + period)) {
+          const float xe = static_cast<float>(double(xd) + h);
+          if (a <= xd && xe <= b) line(xd, ys, xe, ys);
+        }
       }
     }
   }

@@ -1,5 +1,6 @@
 // Grawin: opens the graphics window beside a page on the mask screen.
 #include "incl/wincom.h"
+#include "legacy/boxes.h"
 #include "legacy/graphics.h"
 #include "legacy/graphics_impl.h"
 
@@ -35,6 +36,9 @@ void Grawin(std::int32_t last_row, std::int32_t first_col) {
     plot_record("('$PLOTA',2I6)", {rt::item(last_row), rt::item(first_col)});
     return;
   }
+  // A window that reaches the left edge and the bottom covers the page: the old graphics
+  // frame is cleared first.
+  if (first_col < 5 && last_row > 22 && gracom.GRMODE == kDeviceScreen) Winclr(kGraphicsWindow, 0);
   open_window(last_row, first_col, screen_columns(), kScreenUnit, "", 0);
 }
 

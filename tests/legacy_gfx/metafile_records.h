@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gfx_test {
@@ -19,6 +20,7 @@ struct Metafile {
   std::vector<Segment> lines;            // opcode 6 after a move (4) or another line
   std::vector<std::vector<float>> sizes; // opcode 9: width, height, angle
   std::vector<std::string> texts;        // opcode 8
+  std::vector<std::pair<float, float>> text_points;  // the point of each text (the move before it)
   std::vector<int> opcodes;              // every opcode in order
 };
 
@@ -64,6 +66,7 @@ inline Metafile read_metafile(const std::vector<std::string>& lines) {
       }
       case 8:
         if (i + 2 < lines.size()) m.texts.push_back(lines[i + 2]);
+        m.text_points.emplace_back(cx, cy);
         i += 3;
         break;
       default:

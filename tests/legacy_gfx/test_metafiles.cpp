@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "gfx_fixture.h"
 #include "golden_listing.h"
+#include "legacy/boxes.h"
 #include "metafile_records.h"
 #include "rt/fpenv.h"
 #include "sys/io.h"
@@ -221,6 +223,43 @@ TEST_F(Metafiles, GrawouSetsTheConfigurationAndThePageSize) {
   // The configuration file keeps the picture rectangle.
   const std::string bconf = listing_test::slurp(host("TESSARO/P1W/bconf"));
   EXPECT_NE(bconf.find("2 21 79 2"), std::string::npos) << bconf;
+}
+
+// A saw of 49 teeth over the full point lists: every scan line through the teeth holds 98
+// crossings and draws 49 pieces.
+TEST_F(Metafiles, ASawOfAHundredPointsFillsEveryTooth) {
+  open_metafile();
+  tes::Grascl(0.0f, 100.0f, 0.0f, 10.0f);
+  tes::gracom.X(1) = 0.0f;
+  tes::gracom.Y(1) = 0.0f;
+  tes::gracom.X(2) = 98.0f;
+  tes::gracom.Y(2) = 0.0f;
+  long k = 3;
+  for (int i = 48; i >= 0; --i) {
+    tes::gracom.X(k) = static_cast<float>(2 * i + 2);  // valley
+    tes::gracom.Y(k++) = 2.0f;
+    tes::gracom.X(k) = static_cast<float>(2 * i + 1);  // tooth
+    tes::gracom.Y(k++) = 8.0f;
+  }
+  ASSERT_EQ(k, 101);
+  tes::Grapfl(100, -1, 5, 11);
+  const Metafile m = gfx_test::read_metafile(close_metafile());
+  std::map<float, int> pieces;
+  for (const Segment& s : m.lines)
+    if (s.y1 > tes::Grafby(2.5f) && s.y1 < tes::Grafby(7.5f)) ++pieces[s.y1];
+  EXPECT_GT(pieces.size(), 5u);
+  for (const auto& [y, n] : pieces) EXPECT_EQ(n, 49) << y;
+}
+
+// The print frame of window 5 runs along the plot window the lines are clipped to: the
+// writer's window with the bottom raised by 1.0 and the top lowered by 1.1.
+TEST_F(Metafiles, ThePrintFrameLiesOnThePlotWindow) {
+  open_metafile();
+  tes::Grascl(0.0f, 10.0f, 0.0f, 10.0f);
+  tes::Winclr(5, 0);
+  const auto lines = close_metafile();
+  const std::vector<std::string> frame = {" 4", "3. 29.8", " 5", "234. 0", " 5", "0 142.9", " 5", "-234. 0", " 5", "0 -142.9"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), frame.begin(), frame.end()), lines.end());
 }
 
 // A metafile that cannot be written ends the program through the run-time's error.

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "gfx_fixture.h"
+#include "legacy/boxes.h"
 #include "rt/fpenv.h"
 #include "test_support.h"
 
@@ -98,6 +99,54 @@ TEST_F(Screen, ASecondCloseOnlyClearsWindowFive) {
   tes::wincom.ROW1(5) = 3;
   tes::Graclo(1, 0);  // nothing open: no continue box, no wait
   EXPECT_EQ(tes::wincom.ROW1(5), 0);
+  EXPECT_FALSE(rt::is_open(77));
+}
+
+// A window from column 1 to 4 that reaches below row 22 on the screen clears the old
+// graphics frame (in the window colour) before it opens.
+TEST_F(Screen, AWindowOverThePageClearsTheOldFrame) {
+  struct Case {
+    std::int32_t last_row, first_col, device;
+    bool cleared;
+  };
+  const Case cases[] = {{24, 2, tes::kDeviceScreen, true},
+                        {25, 4, tes::kDeviceScreen, true},
+                        {24, 5, tes::kDeviceScreen, false},
+                        {22, 2, tes::kDeviceScreen, false},
+                        {24, 2, tes::kDevicePrint, false}};
+  tes::wincom.WINCOL = 9;
+  tes::maske.colour[8] = 7;
+  tes::maske.area_right = 639;  // the mask area is the 640 by 350 canvas
+  tes::maske.area_bottom = 349;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.last_row) + " " + std::to_string(c.first_col) + " " + std::to_string(c.device));
+    qw::canvas().clear(qw::rgb(0, 0, 0));
+    tes::gracom.GRMODE = c.device;
+    tes::wincom.ROW1(5) = 2;
+    tes::wincom.COL1(5) = 2;
+    tes::wincom.ROW2(5) = 20;
+    tes::wincom.COL2(5) = 79;
+    tes::Grawin(c.last_row, c.first_col);
+    // Row 10, column 40 of the old frame.
+    EXPECT_EQ(qw::canvas().get_pixel(39 * 8 + 4, 9 * 14 + 7) != qw::rgb(0, 0, 0), c.cleared);
+    tes::Graclo(0, 0);
+  }
+}
+
+// wait = 1 shows the continue box before the drawing is closed; with nothing open there is
+// no box.
+TEST_F(Screen, WaitShowsTheContinueBox) {
+  tes::BoxRecorder boxes;
+  tes::Grawin(12, 51);
+  tes::Graclo(1, 0);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].routine, tes::BoxRoutine::Winerr);
+  EXPECT_EQ(boxes.calls()[0].first, 0);
+  EXPECT_EQ(boxes.calls()[0].last, 0);
+  tes::Graclo(1, 0);
+  tes::Grawin(12, 51);
+  tes::Graclo(0, 0);
+  EXPECT_EQ(boxes.calls().size(), 1u);
   EXPECT_FALSE(rt::is_open(77));
 }
 

@@ -36,6 +36,11 @@ TEST_F(Texts, TheLengthRunsToTheTerminatorAndThePlaceFollowsTheMode) {
   tes::Gratxt(0, 0, 5.0f, 2.5f, 2, std::string_view("\0leer", 5), 3, 1, 1);  // nothing
   const gfx_test::Metafile m = gfx_test::read_metafile(close_metafile());
   EXPECT_EQ(m.texts, (std::vector<std::string>{"Brunnen", "Ende", "Pixel"}));
+  ASSERT_EQ(m.text_points.size(), 3u);
+  EXPECT_FLOAT_EQ(m.text_points[0].first, 120.0f);  // world (5, 2.5) in the window 3..237 by 28.8..172.8
+  EXPECT_FLOAT_EQ(m.text_points[0].second, 64.8f);
+  EXPECT_FLOAT_EQ(m.text_points[2].first, 120.0f);  // world (5, 0)
+  EXPECT_FLOAT_EQ(m.text_points[2].second, 28.8f);
   EXPECT_EQ(tes::maske.colour[14], 3);
 }
 
