@@ -10,7 +10,6 @@
 #include "incl/LoadMenu.h"
 #include "incl/maske.h"
 #include "incl/mpull.h"
-#include "incl/txtvux.h"
 #include "legacy/boxes.h"
 #include "legacy/catalogue.h"
 #include "legacy/graphics.h"
@@ -65,7 +64,7 @@ void framed_title() {
   p.TROW(title) = -std::abs(p.TROW(title));
   const std::int32_t n = p.TXT(title);
   // Read afresh: the title's text may have been cached before its page changed it.
-  if (n >= 1 && n <= kIndexSize) txtvux.INDEX(n) = 0;
+  drop_cached_text(n);
   if (screen_row <= 0) return;
   const CatalogueText t = catalogue_text(n);
   const std::int32_t col = p.TCOL(title);
