@@ -35,16 +35,6 @@ struct Field {
 };
 
 
-// The entry specification: the format without its parentheses, "Iw" as "Fw.0".
-std::string entry_spec(std::string_view fmt) {
-  std::string s;
-  for (char c : fmt.substr(0, rt::len_trim(fmt))) {
-    if (c != '(' && c != ')') s += c;
-  }
-  if (!s.empty() && s[0] == 'I') s = "F" + s.substr(1) + ".0";
-  return s;
-}
-
 // A text value as far as its 0x00 byte.
 std::string_view to_terminator(std::string_view v) { return v.substr(0, std::min(v.find('\0'), v.size())); }
 

@@ -46,6 +46,26 @@ TEST_F(Fields, ChoiceRanges) {
   }
 }
 
+TEST_F(Fields, FormatsGiveWidthsAndEntrySpecifications) {
+  struct Case {
+    const char* fmt;
+    std::int32_t page;    // the page editor's width: 20 characters, 2 digits, up to ".", "A", ")"
+    std::int32_t layout;  // the layout copy's: all of it, digits up to "A" or "."
+    bool real;            // an "F" or "E" before the stop
+    const char* spec;
+  };
+  for (const Case& c : {Case{"(I3)", 3, 3, false, "F3.0"}, Case{"(I4)", 4, 4, false, "F4.0"},
+                        Case{"(F10.3)", 10, 10, true, "F10.3"}, Case{"(F7.2)", 7, 7, true, "F7.2"},
+                        Case{"(20A1)", 20, 20, false, "20A1"}, Case{"(A)", 0, 0, false, "A"},
+                        Case{"(I123)", 12, 123, false, "F123.0"}, Case{"(E15.8)", 15, 15, true, "E15.8"}}) {
+    SCOPED_TRACE(c.fmt);
+    EXPECT_EQ(tes::format_width(c.fmt, 20, ".A)", 2).width, c.page);
+    EXPECT_EQ(tes::format_width(c.fmt, 80, "A.", 80).width, c.layout);
+    EXPECT_EQ(tes::format_width(c.fmt, 80, "A.)", 80).real, c.real);
+    EXPECT_EQ(tes::entry_spec(c.fmt), c.spec);
+  }
+}
+
 TEST_F(Fields, NegativeRangeOffersTheThousands) {
   std::map<std::int32_t, std::string> cat;
   for (std::int32_t n = 1005; n <= 1010; ++n) cat[n] = "Text " + std::to_string(n);
