@@ -14,6 +14,7 @@
 #include "../legacy_gfx/metafile_records.h"
 #include "legacy/boxes.h"
 #include "legacy/graphics.h"
+#include "golden_listing.h"
 #include "ref_chapter.h"
 #include "stroke_font_fixture.h"
 #include "window/qw.h"
@@ -278,6 +279,30 @@ TEST_F(Page, LoadBoundPageWithoutLinksKeepsTheTypedValue) {
   EXPECT_EQ(paracm.NAV, tes::kNavAccepted);
   EXPECT_FLOAT_EQ(paracm.RV(1), 3.25f);
   EXPECT_EQ(paracm.LOADMD, 1);
+}
+
+// The whole screen of an ordinary page after its first pass: the framed title, texts, a
+// number, a text, a choice with its text, a yes/no display, check boxes with and without a
+// label, display-only values.
+TEST_F(Page, ScreenOfAnOrdinaryPage) {
+  catalogue({{40, "Berechnung"}, {41, "Anzahl"}, {42, "Name"}, {43, "Art"}, {44, "Gespannt"}, {49, "ja   "},
+             {50, "nein "}, {415, "stationaer"}, {416, "instationaer"}});
+  describe({.texts = {{40, 4, 3}, {41, 6, 3}, {42, 7, 3}, {43, 8, 3}, {44, 9, 3}},
+            .fields = {{.kind = 1, .row = 6, .col = 20, .fmt = "(I3)", .iv = 12},
+                       {.kind = 4, .row = 7, .col = 20, .fmt = "(12A1)", .cv = "Brunnen"},
+                       {.kind = 5, .row = 8, .col = 20, .fmt = "(I2)", .iv = 2, .rv = 415416.0f},
+                       {.kind = 12, .row = 9, .col = 20, .fmt = "", .iv = 1, .rv = 49050.0f},
+                       {.kind = 14, .row = 11, .col = 3, .fmt = "", .iv = 1, .cv = "Ausgabe"},
+                       {.kind = 11, .row = 11, .col = 20, .iv = 2},
+                       {.kind = 7, .row = 13, .col = 3, .fmt = "(F8.3)", .rv = 3.25f},
+                       {.kind = 9, .row = 14, .col = 3, .fmt = "(6A1)", .cv = "Anzeige lang"}},
+            .title = true});
+  PlotRecorder plot;
+  script("key Esc");
+  EXPECT_EQ(run_page(plot.plot()), tes::kNavCancel);
+  std::vector<std::string> screen;
+  for (int r = 1; r <= 24; ++r) screen.push_back(row_utf8(r));
+  timber_test::golden_listing(PAGE_GOLDEN, "ordinary_page", screen);
 }
 
 TEST_F(Page, PrintFrameInModeThreeWritesNoColourRecord) {
