@@ -164,6 +164,35 @@ TEST_F(Page, InsertMovesIntegerAndTextDisplayColumnsOnly) {
   }
 }
 
+TEST_F(Page, RemovalBlanksTheRowsBelowTheLastLine) {
+  describe({.fields = {{.kind = 6, .row = 12, .col = 5, .fmt = "(I4)"}, {.kind = 7, .row = 12, .col = 30, .fmt = "(F8.2)"}}});
+  auto paint = [] {
+    for (int r = 11; r <= 22; ++r) {
+      const std::string n = std::to_string(r);
+      tes::Lmprin(1, 2, 5, r, 4, "i" + n + "x", 1);
+      tes::Lmprin(1, 2, 30, r, 8, "  f" + n + "   ", 1);
+    }
+  };
+  paint();
+  // Three lines left, the current one the second, on screen row 10: the block from row 11
+  // is copied one row on (offset 1) and rows 13 to 22 of the integer column are blanked;
+  // the real column stays.
+  paracm.CURPOS = 2;
+  tes::Vuxe07(3, 10, -1, 2);
+  EXPECT_EQ(paracm.CURPOS, 0);
+  EXPECT_EQ(row(11).substr(4, 4), "i11x");
+  EXPECT_EQ(row(12).substr(4, 4), "i11x");
+  EXPECT_EQ(row(12).substr(29, 8), "  f12   ");
+  for (int r = 13; r <= 22; ++r) {
+    EXPECT_EQ(row(r).substr(4, 4), "    ") << r;
+    EXPECT_EQ(row(r).substr(29, 8), "  f" + std::to_string(r) + "   ") << r;
+  }
+  // The only line removed: the column is left alone.
+  paint();
+  tes::Vuxe07(1, 10, -1, 1);
+  for (int r = 11; r <= 22; ++r) EXPECT_EQ(row(r).substr(4, 4), "i" + std::to_string(r) + "x") << r;
+}
+
 TEST_F(Page, WithoutEntryFieldsOnlyModeTwoEditsTheCheckBox) {
   describe({.fields = {{.kind = 11, .row = 8, .col = 10, .iv = 1}}});
   PlotRecorder plot;
