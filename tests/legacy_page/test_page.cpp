@@ -120,6 +120,35 @@ TEST_F(Page, EnlargeButtonDrawsThePlotOnceInTheBigWindowAndRestores) {
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(row(r), before[static_cast<std::size_t>(r - 1)]) << "row " << r;
 }
 
+TEST_F(Page, SetUpRoutinesStartThePage) {
+  tes::wincom.ROW1(5) = 2;
+  tes::wincom.COL1(5) = 51;
+  tes::wincom.ROW2(5) = 10;
+  tes::wincom.COL2(5) = 80;
+  tes::gracom.GWBIG = 1;
+  paracm.FKIND(3) = 7;  // a kind left from an earlier page
+  describe({.fields = {{.kind = 1, .row = 8, .col = 10, .fmt = "(I3)"}, {.kind = 5, .row = 9, .col = 10, .fmt = "(I2)"}},
+            .help = 33});
+  paracm.FORD(1) = 2;
+  paracm.FORD(2) = 1;
+  tes::Vuxe01(33, 2, paracm.FHELP, paracm.FENAB, paracm.FORD, paracm.INVORD, paracm.FMARK, paracm.FEDIT);
+  EXPECT_EQ(paracm.INVORD(1), 2);
+  EXPECT_EQ(paracm.INVORD(2), 1);
+  for (std::int32_t i = 1; i <= 2; ++i) {
+    EXPECT_EQ(paracm.FHELP(i), 33);
+    EXPECT_EQ(paracm.FENAB(i), 1);
+    EXPECT_EQ(paracm.FMARK(i), 0);
+    EXPECT_EQ(paracm.FEDIT(i), tes::kFreeSlot);
+  }
+  EXPECT_EQ(tes::wincom.ROW1(5) + tes::wincom.COL1(5) + tes::wincom.ROW2(5) + tes::wincom.COL2(5), 0);
+  // The layout copy: screen rows, widths from the whole format, kind 5 two wide.
+  EXPECT_EQ(paracm.LAYROW(1), 6);
+  EXPECT_EQ(paracm.LAYWID(1), 3);
+  EXPECT_EQ(paracm.LAYWID(2), 2);
+  EXPECT_EQ(paracm.FKIND(3), 0);
+  EXPECT_EQ(tes::gracom.GWBIG, 0);
+}
+
 TEST_F(Page, RowSlots) {
   // All 30 used: an insert at n marks only n.
   for (std::int32_t s = 1; s <= 30; ++s) paracm.SCRMARK(s) = 0;
