@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "incl/mpull.h"
@@ -27,6 +28,15 @@ FormatWidth format_width(std::string_view fmt, std::size_t look, std::string_vie
     }
   }
   return r;
+}
+
+std::string entry_spec(std::string_view fmt) {
+  std::string s;
+  for (char c : fmt.substr(0, rt::len_trim(fmt))) {
+    if (c != '(' && c != ')') s += c;
+  }
+  if (!s.empty() && s[0] == 'I') s = "F" + s.substr(1) + ".0";
+  return s;
 }
 
 void choice_range(float value, std::int32_t& first, std::int32_t& last) {

@@ -26,7 +26,7 @@ constexpr std::int32_t kLongList = 25;     // more texts than this make the long
 constexpr std::int32_t kLongMost = 50;     // texts a long list holds
 constexpr std::int32_t kLongLines = 12;    // lines of the long list
 constexpr std::int32_t kChoiceList = 11;   // short list whose entries alone are accepted
-constexpr std::int32_t kNoLines = 5;       // list kind without lines (yes/no typed as 1 or 0)
+constexpr std::int32_t kNoLines = 5;       // list kind without lines
 constexpr char kArrowUp = 24, kArrowDown = 25;
 
 struct Field {
@@ -34,16 +34,6 @@ struct Field {
   std::int32_t load_mode = -1, i = 0, j = 0, k = 0;
 };
 
-
-// The entry specification: the format without its parentheses, "Iw" as "Fw.0".
-std::string entry_spec(std::string_view fmt) {
-  std::string s;
-  for (char c : fmt.substr(0, rt::len_trim(fmt))) {
-    if (c != '(' && c != ')') s += c;
-  }
-  if (!s.empty() && s[0] == 'I') s = "F" + s.substr(1) + ".0";
-  return s;
-}
 
 // A text value as far as its 0x00 byte.
 std::string_view to_terminator(std::string_view v) { return v.substr(0, std::min(v.find('\0'), v.size())); }
@@ -228,8 +218,12 @@ void choice(const Field& x, std::int32_t mode, std::int32_t& shown) {
     mpull.kind = kChoiceList;
     if (yes_no) {
       if (x.kind == 13) {
-        mpull.kind = kNoLines;
-        mpull.item_count = 0;
+        // Typed as 1 or 0 without lines: a list of kind 5 that only checks the number.
+        mpull.yes_no = 0;
+        mpull.kind = kNoLines + 10;
+        mpull.item_count = 2;
+        mpull.item_value[0] = 1.0f;
+        mpull.item_value[1] = 0.0f;
       }
       const float shown_value = c == 2 ? 0.0f : static_cast<float>(c);
       Fne(x.col, x.row, 4, "F1.0", shown_value, 'N', shown_value, "", code, mode, result, buf.ref());

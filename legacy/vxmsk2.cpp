@@ -10,7 +10,6 @@
 #include "incl/LoadMenu.h"
 #include "incl/maske.h"
 #include "incl/mpull.h"
-#include "incl/txtvux.h"
 #include "legacy/boxes.h"
 #include "legacy/catalogue.h"
 #include "legacy/graphics.h"
@@ -65,7 +64,7 @@ void framed_title() {
   p.TROW(title) = -std::abs(p.TROW(title));
   const std::int32_t n = p.TXT(title);
   // Read afresh: the title's text may have been cached before its page changed it.
-  if (n >= 1 && n <= kIndexSize) txtvux.INDEX(n) = 0;
+  drop_cached_text(n);
   if (screen_row <= 0) return;
   const CatalogueText t = catalogue_text(n);
   const std::int32_t col = p.TCOL(title);
@@ -256,6 +255,7 @@ void step(const PagePlot& plot, std::int32_t row, std::int32_t& mode, std::int32
   const std::int32_t red = reduced(kind);
   const std::int32_t mode_in = mode;
   std::int32_t after = 0, before = 0;
+  bool box_changed = false;
   if (edit) {
     if (mode == 2 && gracom.GWROW > 0 && gracom.GWROW < 25) enlarge(plot);
     const bool header_field = kind >= 21 && kind <= 30;
@@ -263,7 +263,9 @@ void step(const PagePlot& plot, std::int32_t row, std::int32_t& mode, std::int32
       std::int32_t shown = 0, mode_after = mode;
       VARAUS(cur, s.field_row(cur), p.FCOL(cur), red, s.boxes, after, before, shown, row, mode, mode_after, rows,
              load_mode, p.LOADI, p.LOADJ, p.LOADK);
-      if (check_box(kind) || red == 11 || red == 14) {
+      if (red == 11 || red == 14) {
+        // After a first call (-1) the box's step counts as a change.
+        box_changed = p.CBBEF == -1 || after != before;
         p.CBBEF = before;
         p.CBAFT = after;
         mode = mode_after;
@@ -275,7 +277,7 @@ void step(const PagePlot& plot, std::int32_t row, std::int32_t& mode, std::int32
       p.JMPROW = maske.hot_row;
       p.JMPCOL = maske.hot_col;
     }
-    if (enabled(cur) && (red == 11 || red == 14) && after != before && mode == 2 && p.JMPROW != 0) {
+    if (enabled(cur) && box_changed && mode == 2 && p.JMPROW != 0) {
       p.PNDROW = p.JMPROW;
       p.PNDCOL = p.JMPCOL;
     }

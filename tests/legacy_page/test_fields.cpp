@@ -46,6 +46,26 @@ TEST_F(Fields, ChoiceRanges) {
   }
 }
 
+TEST_F(Fields, FormatsGiveWidthsAndEntrySpecifications) {
+  struct Case {
+    const char* fmt;
+    std::int32_t page;    // the page editor's width: 20 characters, 2 digits, up to ".", "A", ")"
+    std::int32_t layout;  // the layout copy's: all of it, digits up to "A" or "."
+    bool real;            // an "F" or "E" before the stop
+    const char* spec;
+  };
+  for (const Case& c : {Case{"(I3)", 3, 3, false, "F3.0"}, Case{"(I4)", 4, 4, false, "F4.0"},
+                        Case{"(F10.3)", 10, 10, true, "F10.3"}, Case{"(F7.2)", 7, 7, true, "F7.2"},
+                        Case{"(20A1)", 20, 20, false, "20A1"}, Case{"(A)", 0, 0, false, "A"},
+                        Case{"(I123)", 12, 123, false, "F123.0"}, Case{"(E15.8)", 15, 15, true, "E15.8"}}) {
+    SCOPED_TRACE(c.fmt);
+    EXPECT_EQ(tes::format_width(c.fmt, 20, ".A)", 2).width, c.page);
+    EXPECT_EQ(tes::format_width(c.fmt, 80, "A.", 80).width, c.layout);
+    EXPECT_EQ(tes::format_width(c.fmt, 80, "A.)", 80).real, c.real);
+    EXPECT_EQ(tes::entry_spec(c.fmt), c.spec);
+  }
+}
+
 TEST_F(Fields, NegativeRangeOffersTheThousands) {
   std::map<std::int32_t, std::string> cat;
   for (std::int32_t n = 1005; n <= 1010; ++n) cat[n] = "Text " + std::to_string(n);
@@ -117,6 +137,46 @@ TEST_F(Fields, YesNoZeroStoresTwoAndShowsN) {
   run_page({});
   EXPECT_EQ(paracm.IV(1), 2);
   EXPECT_EQ(cells(8, 10, 3), " N ");
+}
+
+TEST_F(Fields, HashChoiceCarriesItsOwnNumber) {
+  catalogue({{800, "keiner"}, {801, "#99.9"}, {802, "#9999"}, {803, "#123456.89"}});
+  describe({.fields = {{.kind = 5, .row = 8, .col = 10, .fmt = "(I2)", .iv = 1, .rv = 800803.0f}}});
+  // Choice 2 asks for its number in "F5.1" three columns right of the field.
+  script("text 2\nkey Enter\ntext 12.5\nkey Enter\nkey Esc");
+  run_page({});
+  EXPECT_EQ(paracm.IV(1), 2);
+  EXPECT_DOUBLE_EQ(paracm.DV(1), 12.5);
+  EXPECT_EQ(cells(6, 13, 5), " 12.5");
+  // Without decimals the number is shown as an integer; over 9 characters a plain text.
+  struct Case {
+    std::int32_t choice;
+    double value;
+    const char* shown;
+  };
+  for (const Case& c : {Case{3, 42.0, "   42"}, Case{4, 7.0, "#123456.89"}}) {
+    describe({.fields = {{.kind = 5, .row = 12, .col = 10, .fmt = "(I2)", .iv = c.choice, .rv = 800803.0f,
+                          .dv = c.value}}});
+    std::int32_t mode = 1;
+    step({}, mode);
+    EXPECT_EQ(cells(10, 13, static_cast<int>(std::string(c.shown).size())), c.shown) << c.choice;
+  }
+}
+
+TEST_F(Fields, KindThirteenTypesYesNoWithoutAList) {
+  catalogue({{49, "ja   "}, {50, "nein "}, {601, "eins"}, {602, "zwei"}});
+  describe({.fields = {{.kind = 13, .row = 8, .col = 10, .fmt = "(I1)", .iv = 1, .rv = 49050.0f},
+                       {.kind = 13, .row = 10, .col = 10, .fmt = "(I1)", .iv = 2, .rv = 601602.0f}}});
+  // 5 is no answer; 0 is. The row under the field stays empty: no list is drawn.
+  script("expect-row 7 \"\"\ntext 5\nkey Enter\nkey Backspace\ntext 0\nkey Enter\nkey Esc");
+  run_page({});
+  EXPECT_EQ(paracm.IV(1), 2);
+  ASSERT_EQ(captured().size(), 1u);
+  EXPECT_EQ(captured()[0].find_first_not_of(' '), std::string::npos) << captured()[0];
+  EXPECT_GE(beeps(), 1);
+  // The other menu only shows its choice; Esc came in the yes/no field's next round.
+  EXPECT_EQ(paracm.IV(2), 2);
+  EXPECT_EQ(cells(8, 13, 4), "zwei");
 }
 
 TEST_F(Fields, TextStoresItsEndByte) {

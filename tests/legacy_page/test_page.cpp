@@ -7,12 +7,14 @@
 #include <string>
 
 #include "framework/screen/screen.h"
+#include "incl/LoadMenu.h"
 #include "incl/gracom.h"
 #include "incl/maske.h"
 #include "incl/wincom.h"
 #include "../legacy_gfx/metafile_records.h"
 #include "legacy/boxes.h"
 #include "legacy/graphics.h"
+#include "golden_listing.h"
 #include "ref_chapter.h"
 #include "stroke_font_fixture.h"
 #include "window/qw.h"
@@ -118,6 +120,35 @@ TEST_F(Page, EnlargeButtonDrawsThePlotOnceInTheBigWindowAndRestores) {
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(row(r), before[static_cast<std::size_t>(r - 1)]) << "row " << r;
 }
 
+TEST_F(Page, SetUpRoutinesStartThePage) {
+  tes::wincom.ROW1(5) = 2;
+  tes::wincom.COL1(5) = 51;
+  tes::wincom.ROW2(5) = 10;
+  tes::wincom.COL2(5) = 80;
+  tes::gracom.GWBIG = 1;
+  paracm.FKIND(3) = 7;  // a kind left from an earlier page
+  describe({.fields = {{.kind = 1, .row = 8, .col = 10, .fmt = "(I3)"}, {.kind = 5, .row = 9, .col = 10, .fmt = "(I2)"}},
+            .help = 33});
+  paracm.FORD(1) = 2;
+  paracm.FORD(2) = 1;
+  tes::Vuxe01(33, 2, paracm.FHELP, paracm.FENAB, paracm.FORD, paracm.INVORD, paracm.FMARK, paracm.FEDIT);
+  EXPECT_EQ(paracm.INVORD(1), 2);
+  EXPECT_EQ(paracm.INVORD(2), 1);
+  for (std::int32_t i = 1; i <= 2; ++i) {
+    EXPECT_EQ(paracm.FHELP(i), 33);
+    EXPECT_EQ(paracm.FENAB(i), 1);
+    EXPECT_EQ(paracm.FMARK(i), 0);
+    EXPECT_EQ(paracm.FEDIT(i), tes::kFreeSlot);
+  }
+  EXPECT_EQ(tes::wincom.ROW1(5) + tes::wincom.COL1(5) + tes::wincom.ROW2(5) + tes::wincom.COL2(5), 0);
+  // The layout copy: screen rows, widths from the whole format, kind 5 two wide.
+  EXPECT_EQ(paracm.LAYROW(1), 6);
+  EXPECT_EQ(paracm.LAYWID(1), 3);
+  EXPECT_EQ(paracm.LAYWID(2), 2);
+  EXPECT_EQ(paracm.FKIND(3), 0);
+  EXPECT_EQ(tes::gracom.GWBIG, 0);
+}
+
 TEST_F(Page, RowSlots) {
   // All 30 used: an insert at n marks only n.
   for (std::int32_t s = 1; s <= 30; ++s) paracm.SCRMARK(s) = 0;
@@ -160,6 +191,35 @@ TEST_F(Page, InsertMovesIntegerAndTextDisplayColumnsOnly) {
     EXPECT_EQ(row(r).substr(14, 12), was(r + 1, 15, 12)) << "(12A1) row " << r;
     EXPECT_EQ(row(r).substr(29, 8), was(r, 30, 8)) << "(F8.2) row " << r;
   }
+}
+
+TEST_F(Page, RemovalBlanksTheRowsBelowTheLastLine) {
+  describe({.fields = {{.kind = 6, .row = 12, .col = 5, .fmt = "(I4)"}, {.kind = 7, .row = 12, .col = 30, .fmt = "(F8.2)"}}});
+  auto paint = [] {
+    for (int r = 11; r <= 22; ++r) {
+      const std::string n = std::to_string(r);
+      tes::Lmprin(1, 2, 5, r, 4, "i" + n + "x", 1);
+      tes::Lmprin(1, 2, 30, r, 8, "  f" + n + "   ", 1);
+    }
+  };
+  paint();
+  // Three lines left, the current one the second, on screen row 10: the block from row 11
+  // is copied one row on (offset 1) and rows 13 to 22 of the integer column are blanked;
+  // the real column stays.
+  paracm.CURPOS = 2;
+  tes::Vuxe07(3, 10, -1, 2);
+  EXPECT_EQ(paracm.CURPOS, 0);
+  EXPECT_EQ(row(11).substr(4, 4), "i11x");
+  EXPECT_EQ(row(12).substr(4, 4), "i11x");
+  EXPECT_EQ(row(12).substr(29, 8), "  f12   ");
+  for (int r = 13; r <= 22; ++r) {
+    EXPECT_EQ(row(r).substr(4, 4), "    ") << r;
+    EXPECT_EQ(row(r).substr(29, 8), "  f" + std::to_string(r) + "   ") << r;
+  }
+  // The only line removed: the column is left alone.
+  paint();
+  tes::Vuxe07(1, 10, -1, 1);
+  for (int r = 11; r <= 22; ++r) EXPECT_EQ(row(r).substr(4, 4), "i" + std::to_string(r) + "x") << r;
 }
 
 TEST_F(Page, WithoutEntryFieldsOnlyModeTwoEditsTheCheckBox) {
@@ -265,6 +325,42 @@ TEST_F(Page, BoundCheckReportsThreeTimes) {
   tes::Vuxe03(1, 30, 31, found, 10, 1, "+", paracm.FENAB, paracm.FKIND, paracm.IV, paracm.RV, paracm.DV, paracm.LIM,
               2, counter);
   EXPECT_EQ(found, 0);
+}
+
+TEST_F(Page, LoadBoundPageWithoutLinksKeepsTheTypedValue) {
+  describe({.fields = {{.kind = 2, .row = 8, .col = 10, .fmt = "(F8.2)", .rv = 1.5f}}});
+  std::int32_t mode = 2;
+  paracm.CURPOS = 1;
+  script("text 3.25\nkey Enter");
+  tes::VXMSK2B({}, 0, mode, 0, 0, 1, 1, 1, 1);
+  EXPECT_EQ(tes::loadmenu.kind, 1) << "the load dialog's mode word";
+  EXPECT_EQ(paracm.NAV, tes::kNavAccepted);
+  EXPECT_FLOAT_EQ(paracm.RV(1), 3.25f);
+  EXPECT_EQ(paracm.LOADMD, 1);
+}
+
+// The whole screen of an ordinary page after its first pass: the framed title, texts, a
+// number, a text, a choice with its text, a yes/no display, check boxes with and without a
+// label, display-only values.
+TEST_F(Page, ScreenOfAnOrdinaryPage) {
+  catalogue({{40, "Berechnung"}, {41, "Anzahl"}, {42, "Name"}, {43, "Art"}, {44, "Gespannt"}, {49, "ja   "},
+             {50, "nein "}, {415, "stationaer"}, {416, "instationaer"}});
+  describe({.texts = {{40, 4, 3}, {41, 6, 3}, {42, 7, 3}, {43, 8, 3}, {44, 9, 3}},
+            .fields = {{.kind = 1, .row = 6, .col = 20, .fmt = "(I3)", .iv = 12},
+                       {.kind = 4, .row = 7, .col = 20, .fmt = "(12A1)", .cv = "Brunnen"},
+                       {.kind = 5, .row = 8, .col = 20, .fmt = "(I2)", .iv = 2, .rv = 415416.0f},
+                       {.kind = 12, .row = 9, .col = 20, .fmt = "", .iv = 1, .rv = 49050.0f},
+                       {.kind = 14, .row = 11, .col = 3, .fmt = "", .iv = 1, .cv = "Ausgabe"},
+                       {.kind = 11, .row = 11, .col = 20, .iv = 2},
+                       {.kind = 7, .row = 13, .col = 3, .fmt = "(F8.3)", .rv = 3.25f},
+                       {.kind = 9, .row = 14, .col = 3, .fmt = "(6A1)", .cv = "Anzeige lang"}},
+            .title = true});
+  PlotRecorder plot;
+  script("key Esc");
+  EXPECT_EQ(run_page(plot.plot()), tes::kNavCancel);
+  std::vector<std::string> screen;
+  for (int r = 1; r <= 24; ++r) screen.push_back(row_utf8(r));
+  timber_test::golden_listing(PAGE_GOLDEN, "ordinary_page", screen);
 }
 
 TEST_F(Page, PrintFrameInModeThreeWritesNoColourRecord) {

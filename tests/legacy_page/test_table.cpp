@@ -3,7 +3,11 @@
 
 #include <string>
 
+#include "framework/screen/screen.h"
+#include "incl/maske.h"
 #include "incl/rdmsk_com.h"
+#include "../screen/screen_fixture.h"
+#include "golden_listing.h"
 #include "ref_chapter.h"
 
 namespace page_test {
@@ -100,6 +104,63 @@ TEST_F(Table, InsertButtonAddsALineAndItsSlots) {
   EXPECT_EQ(paracm.SCRMARK(3), tes::kFreeSlot);
   EXPECT_EQ(paracm.ROWCHG(1), 1);
   EXPECT_EQ(paracm.ROWCHG(2), 1);
+}
+
+TEST_F(Table, FieldAreasAreMarkedOnEveryLineBelow) {
+  titled_table({{.kind = 1, .row = 12, .col = 10, .fmt = "(I2)"}, {.kind = 4, .row = 12, .col = 15, .fmt = "(8A1)"}});
+  // Every cell of rows 10 to 22 in slot 5's colour before the areas are marked.
+  tes::Lmfill(10, 1, 13, 79, 5);
+  frame_table();
+  const int from = tes::slot_colour(5), to = tes::slot_colour(2);
+  ASSERT_NE(from, to);
+  auto colour_at = [](int row, int col) {
+    std::int32_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    tes::Lmxypi(col, 1, x1, x2, row, y1, y2);
+    return screen_test::pixel_index((x1 + x2) / 2, (y1 + y2) / 2);
+  };
+  // A table line: its areas on its own row and on every row below down to rows - 3.
+  for (int r : {10, 15, 22}) {
+    EXPECT_EQ(colour_at(r, 10), to) << "row " << r;
+    EXPECT_EQ(colour_at(r, 11), to) << "row " << r;
+    EXPECT_EQ(colour_at(r, 12), from) << "row " << r << ", between the fields";
+    EXPECT_EQ(colour_at(r, 22), to) << "row " << r;
+    EXPECT_EQ(colour_at(r, 23), from) << "row " << r;
+  }
+  EXPECT_EQ(paracm.FRESH, 0);
+}
+
+TEST_F(Table, HeaderFieldIsEditedOnTheEntryRowOnly) {
+  titled_table({{.kind = 21, .row = 5, .col = 20, .fmt = "(I3)", .iv = 4}});
+  const PageTest::Table t = frame_table();
+  std::int32_t mode = 2;
+  paracm.CURPOS = 1;
+  step({}, mode, t.entry_row + 1, 3);  // another line: shown, but no key is read (none given)
+  EXPECT_EQ(paracm.IV(1), 4);
+  EXPECT_EQ(cells(3, 20, 3), "  4");
+  script("text 9\nkey Enter");
+  step({}, mode, t.entry_row, 3);
+  EXPECT_EQ(paracm.NAV, tes::kNavAccepted);
+  EXPECT_EQ(paracm.IV(1), 9);
+}
+
+// The whole screen of a table page after its first pass: the framed title, the line's fields
+// and the button bar (the header rows are the table element's to draw; this chapter runs
+// none).
+TEST_F(Table, ScreenOfATablePage) {
+  catalogue({{60, "Nr.  Name      Dicke  An"}, {61, "               [m]"}, {62, "------------------------"},
+             {63, "Schichten"}});
+  describe({.texts = {{63, 4, 3}, {60, 8, 10}, {61, 9, 10}, {62, 10, 10}},
+            .fields = {{.kind = 6, .row = 12, .col = 10, .fmt = "(I2)", .iv = 1},
+                       {.kind = 4, .row = 12, .col = 15, .fmt = "(8A1)", .cv = "Sand"},
+                       {.kind = 2, .row = 12, .col = 24, .fmt = "(F6.2)", .rv = 2.5f},
+                       {.kind = 11, .row = 12, .col = 31, .iv = 1}},
+            .title = true});
+  PageTest::Table t = frame_table();
+  script("key Esc");
+  EXPECT_EQ(run_table(t, {}), tes::kNavCancel);
+  std::vector<std::string> screen;
+  for (int r = 1; r <= 24; ++r) screen.push_back(row_utf8(r));
+  timber_test::golden_listing(PAGE_GOLDEN, "table_page", screen);
 }
 
 }  // namespace
