@@ -115,6 +115,18 @@ TEST_F(Zlt2_2Run, ARecordThatPassesGetsTheNoteAndTheViewer) {
   EXPECT_NE(text.find("keine Beanstandungen"), std::string::npos) << text;
 }
 
+// The viewer shows the listing the stand-in wrote: the note with the position's header.
+TEST_F(Zlt2_2Run, TheViewerShowsTheNote) {
+  ASSERT_EQ(run(), 0) << read_file(root_ / "out.txt");
+  const fs::path out = root_ / "view";
+  const int rc = start("", quoted(TES_VIEW_EXE) + " " + quoted(file(3).string()) + " --out " + quoted(out.string()));
+  ASSERT_EQ(rc, 0) << read_file(root_ / "out.txt");
+  const std::string text = read_file(out / "dat0001.003.txt");
+  EXPECT_NE(text.find("POS.: STUETZE1"), std::string::npos) << text;
+  EXPECT_NE(text.find("Das Rechenprogramm ZLT2_2 ist nicht Teil dieses Systems."), std::string::npos) << text;
+  EXPECT_NE(text.find("keine Beanstandungen"), std::string::npos) << text;
+}
+
 TEST_F(Zlt2_2Run, FindingsAreListedOneALineAndEndWithStatusOne) {
   tes::Arb1Zlt2 r = good_record();
   r.SectionType = 9;
