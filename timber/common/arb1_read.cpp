@@ -1,4 +1,5 @@
-// Reader of record ARB1: exactly one framed record of 1,740 bytes, decoded field by field.
+// Reader of record ARB1: exactly one framed record of 1,740 bytes, decoded field by field;
+// the reader of one framed record of a given size that both timber records use.
 #include <vector>
 
 #include "rt/units.h"
@@ -18,20 +19,35 @@ Arb1Status arb1_decode(std::span<const std::uint8_t> bytes, Arb1Zlt1& rec) {
   return ARB1_OK;
 }
 
-Arb1Status arb1_read(int unit, Arb1Zlt1& rec) {
-  std::vector<std::uint8_t> bytes;
+Arb1Status arb1_detail::read_one_record(int unit, std::size_t size, std::vector<std::uint8_t>& bytes) {
   const rt::Status s = rt::read_record(unit, bytes);
   if (s.eof()) return ARB1_MISSING;
   if (s.code == rt::IOS_FRAMING) return ARB1_FRAMING;
   if (!s.ok()) return ARB1_READ;
-  if (bytes.size() != kArb1Bytes) return bytes.size() < kArb1Bytes ? ARB1_SHORT : ARB1_LONG;
+  if (bytes.size() != size) return bytes.size() < size ? ARB1_SHORT : ARB1_LONG;
   // The record must be the file's only one, and the file must end properly after it.
   std::vector<std::uint8_t> more;
   const rt::Status after = rt::read_record(unit, more);
   if (after.ok()) return ARB1_LONG;
   if (after.code == rt::IOS_FRAMING) return ARB1_FRAMING;
   if (!after.eof()) return ARB1_READ;
-  return arb1_decode(bytes, rec);
+  return ARB1_OK;
+}
+
+Arb1Status arb1_read(int unit, Arb1Zlt1& rec) {
+  std::vector<std::uint8_t> bytes;
+  const Arb1Status s = arb1_detail::read_one_record(unit, kArb1Bytes, bytes);
+  return s != ARB1_OK ? s : arb1_decode(bytes, rec);
+}
+
+std::string arb1_status_text(std::int32_t status) {
+  switch (status) {
+    case ARB1_MISSING: return "Die Arbeitsdatei ARB1 enth\x84lt keine Eingabe der Position.";
+    case ARB1_SHORT: return "Die Eingabe der Position in ARB1 ist zu kurz.";
+    case ARB1_LONG: return "Die Eingabe der Position in ARB1 ist zu lang.";
+    case ARB1_FRAMING: return "Die Arbeitsdatei ARB1 ist abgeschnitten oder fehlerhaft.";
+    default: return "Die Arbeitsdatei ARB1 kann nicht gelesen werden.";
+  }
 }
 
 std::vector<Arb1FieldSpan> arb1_layout() {

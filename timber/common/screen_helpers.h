@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace tes {
@@ -29,6 +30,13 @@ void Lmtumr(std::int32_t row, std::int32_t end_row, std::int32_t column, std::in
 void Savepos(std::int32_t mode, std::int32_t slot);
 // The slots back at their start values (a new run).
 void reset_saved_positions();
+
+// The question on a record of an older numbering: keeps the jump target (slot 2) and the
+// graphics image (slot 2), draws mask 317 of the mask file with the framed window of its
+// header parameters 5 to 8 and mask 318 into it, runs `convert`, waits at the status line's
+// end field for a key code other than 2, 4 and 5, restores image and jump target and
+// returns that code (3: the user refused).
+std::int32_t ask_renumbering(std::string_view mask_file, const std::function<void()>& convert);
 
 // Status window of the listing step. line 0 (or anything but 1 to 3): draws the window with
 // the mask from the mask file, the position name and text on row 10, and sets line to 1;

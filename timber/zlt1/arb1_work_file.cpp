@@ -1,44 +1,11 @@
 // The work file ARB1 of the running position: the record read from it and written to it.
-#include "framework/project/openan.h"
+#include "timber/common/arb1_work_file.h"
 #include "timber/zlt1/zlt1.h"
 
 namespace tes {
 
-namespace {
+std::int32_t zlt1_read_arb1() { return read_work_arb1(Zlt1_l); }
 
-constexpr std::int32_t kUnit = 21;
-constexpr std::string_view kName = "ARB1";
-constexpr std::int32_t kWorkFolder = 4;  // path slot of the position's work files
-
-void open_arb1() {
-  std::int32_t status = 0;
-  Openan(kUnit, status, static_cast<std::int32_t>(kName.size()), kName, kOpenUnknown, kFormUnformatted,
-         kAccessSequential, 0, kWorkFolder);
-}
-
-// The close's status: a record whose last bytes did not reach the file is not written.
-std::int32_t close_arb1() {
-  std::int32_t status = 0;
-  Closan(kUnit, status);
-  return status;
-}
-
-}  // namespace
-
-std::int32_t zlt1_read_arb1() {
-  open_arb1();
-  std::int32_t status = 0;
-  Zlt1_l(kUnit, status);
-  close_arb1();
-  return status;
-}
-
-std::int32_t zlt1_write_arb1() {
-  open_arb1();
-  std::int32_t status = 0;
-  Zlt1_s(kUnit, status);
-  const std::int32_t closed = close_arb1();
-  return status != 0 ? status : closed;
-}
+std::int32_t zlt1_write_arb1() { return write_work_arb1(Zlt1_s); }
 
 }  // namespace tes

@@ -6,7 +6,6 @@
 #include "framework/screen/screen.h"
 #include "incl/commal.h"
 #include "timber/common/screen_helpers.h"
-#include "timber/common/window_image.h"
 #include "timber/zlt1/zlt1.h"
 
 namespace tes {
@@ -72,26 +71,10 @@ void Zl_norm() {
     return;
   }
 
-  // The notice covers part of the page: keep the jump target and the window as they are.
-  Savepos(1, 2);
-  Sarewin(1, 2, 5, 23);
-  std::int32_t pass = 1;
-
-  rdmsk(zlt1::kInputMasks.view(), 317);
-  Lmfens(mskpar(5), mskpar(6), mskpar(7), mskpar(8));
-  rdmsk(zlt1::kInputMasks.view(), 318);
-  if (!known) Fnw(mskpar(2), mskpar(1), mskpar(4), msktxt(1).view());
-
-  convert(rec);
-
-  std::int32_t code = 0;
-  do {
-    Endc(pass, code);
-  } while (code == 2 || code == 4 || code == 5);
-
-  Sarewin(2, 2, 5, 23);
-  Savepos(2, 2);
-  commal.key_result = code;
+  commal.key_result = ask_renumbering(zlt1::kInputMasks.view(), [&] {
+    if (!known) Fnw(mskpar(2), mskpar(1), mskpar(4), msktxt(1).view());
+    convert(rec);
+  });
 }
 
 }  // namespace tes
