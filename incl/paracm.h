@@ -94,7 +94,19 @@ struct Paracm {
   rt::Chars<13> BUTT1;                     // captions of the check box's three buttons
   rt::Chars<11> BUTT2;
   rt::Chars<16> BUTT3;
-  rt::Array<std::int32_t, 25> SAVED;       // words the page editor keeps between calls
+  rt::Array<std::int32_t, 25> SAVED;       // the 25 words after NAV while a page step runs
+
+  // The page editor's own words, kept between its calls.
+  Ints CLRWID;                             // columns blanked before a value is shown
+  Ints ENSEEN;                             // enabled state seen at the last display
+  rt::Array<char, kPageItems> HOTKEY;      // hotkey letter of each check-box field
+  std::int32_t CBBEF = 0;                  // check-box state before the last step (-1 = none)
+  std::int32_t CBAFT = 0;                  // and after it
+  std::int32_t JMPROW = 0, JMPCOL = 0;     // remembered jump target (screen row and column)
+  std::int32_t PNDROW = 0, PNDCOL = 0;     // pending jump target, 0 = none
+  std::int32_t LOADMD = -1;                // load mode of the step, -1 = none (VXMSK2A)
+  std::int32_t LOADI = 0, LOADJ = 0, LOADK = 0;  // load-table indices of the step (VXMSK2B)
+  std::int32_t CBHIT = 0;                  // check box hit last in a multi-line table
 };
 
 extern Paracm paracm;

@@ -153,6 +153,10 @@ void ExtvuxA(std::int32_t n, rt::CharsRef text, std::int32_t& length) {
 
 void ExtvuxB(std::int32_t /*x*/, std::int32_t n, rt::CharsRef text, std::int32_t& length) { ExtvuxA(n, text, length); }
 
+void drop_cached_text(std::int32_t n) {
+  if (n >= 1 && n <= std::min<std::int32_t>(txtvux.MAXTXT, kIndexSize)) txtvux.INDEX(n) = 0;
+}
+
 std::int32_t Strlen(std::string_view text) {
   const std::size_t limit = std::min<std::size_t>(text.size(), kScanLimit);
   for (std::size_t i = 0; i < limit; ++i)

@@ -39,6 +39,11 @@ void ExtvuxA(std::int32_t n, rt::CharsRef text, std::int32_t& length);
 // The same with a first argument that is not used (the single-field editor's entry).
 void ExtvuxB(std::int32_t x, std::int32_t n, rt::CharsRef text, std::int32_t& length);
 
+// Drops text n from the pool's index, so that its next fetch reads the file again (the
+// page editor does this for a page's framed title). The pool keeps its characters until it
+// is emptied. A number outside 1 to MAXTXT changes nothing.
+void drop_cached_text(std::int32_t n);
+
 // Characters before the first byte 0x00 or 0xFF, looking at no more than 255 characters
 // and never past the text; 255 when neither occurs, also in a shorter text (Wrtext and
 // Wrtxti rely on it), so a caller cuts the result to its text's size before use.

@@ -10,7 +10,7 @@
 #include "incl/gracom.h"
 #include "incl/mpull.h"
 #include "incl/paracm.h"
-#include "legacy/catalogue.h"
+#include "legacy/pages.h"
 #include "legacy/menus.h"
 #include "rt/chars.h"
 
@@ -26,8 +26,7 @@ constexpr std::int32_t kTitleRow = 4;
 
 struct Page {
   std::int32_t first = 1, last = 0, n = 0, width = 0, columns = 80;
-  rt::Chars<80> prompt;
-  std::int32_t prompt_len = 0;
+  CatalogueText prompt;
 };
 
 // Line of entry k: a blank, the stored name from position 2, the number in "(I2) " at
@@ -36,20 +35,19 @@ std::string entry_line(const Page& p, std::int32_t k) {
   std::string line(static_cast<std::size_t>(p.width), ' ');
   const std::string name = paracm.CV(k).trimmed();
   line.replace(1, std::min(name.size(), line.size() - 1), name.substr(0, line.size() - 1));
-  const std::string number = (k < 10 ? " " : "") + std::to_string(k % 100);
+  // "(I2)": the stored names count at most 75.
+  const std::string number = (k < 10 ? " " : "") + std::to_string(k);
   line[static_cast<std::size_t>(p.width - 3)] = number[0];
   line[static_cast<std::size_t>(p.width - 2)] = number[1];
   return line;
 }
 
 void draw_title(std::int32_t title, std::int32_t columns) {
-  rt::Chars<80> text;
-  std::int32_t len = 0;
-  ExtvuxA(title, text.ref(), len);
-  len = std::clamp(len, 0, 80);
+  const CatalogueText text = catalogue_text(title);
+  const std::int32_t len = text.length;
   const std::int32_t column = columns / 2 - len / 2;
   Lmphel(kTitleRow, column - 1, 1, len + 2, 0);
-  Lmprin(17, 18, column, kTitleRow, len, text.view().substr(0, static_cast<std::size_t>(len)), 1);
+  Lmprin(17, 18, column, kTitleRow, len, text.view(), 1);
   Lmphel(kTitleRow, column - 1, 1, len + 2, 1);
 }
 
@@ -95,9 +93,9 @@ std::int32_t draw_page(const Page& p, std::int32_t title) {
       Lmprin(1, 2, left + (j / kShownLines) * p.width, kFirstLine + j % kShownLines, p.width, line, 1);
     }
   }
-  const std::int32_t start = p.columns / 2 - p.prompt_len / 2 - 3;
-  Lmprin(1, 2, start, kPromptRow, p.prompt_len, p.prompt.view().substr(0, static_cast<std::size_t>(p.prompt_len)), 1);
-  return start + p.prompt_len + (p.n <= kPlainEntries ? 4 : 3);
+  const std::int32_t start = p.columns / 2 - p.prompt.length / 2 - 3;
+  Lmprin(1, 2, start, kPromptRow, p.prompt.length, p.prompt.view(), 1);
+  return start + p.prompt.length + (p.n <= kPlainEntries ? 4 : 3);
 }
 
 // The number field; a scroll of the list refills its lines and the entry goes on.
@@ -131,8 +129,7 @@ void Lopmsk(std::int32_t first, std::int32_t& current, std::int32_t last, std::i
     longest = std::max(longest, static_cast<std::int32_t>(paracm.CV(k).len_trim()));
   }
   p.width = longest + 5;
-  ExtvuxA(prompt, p.prompt.ref(), p.prompt_len);
-  p.prompt_len = std::clamp(p.prompt_len, 0, 80);
+  p.prompt = catalogue_text(prompt);
 
   current = std::max(current + 1, first);
   for (;;) {

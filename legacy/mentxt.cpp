@@ -8,7 +8,7 @@
 #include "framework/screen/lists.h"
 #include "incl/mpull.h"
 #include "incl/paracm.h"
-#include "legacy/catalogue.h"
+#include "legacy/pages.h"
 #include "legacy/menus.h"
 #include "rt/chars.h"
 
@@ -18,15 +18,12 @@ namespace {
 
 constexpr std::string_view kEndOfInput = "Ende der Eingabe";
 
-struct Entry {
-  rt::Chars<80> text;
-  std::int32_t length = 0;
-};
+using Entry = CatalogueText;
 
 // "ja", " ja" and "nein" (blanks after them only) become " JA " / "NEIN" followed by 0x00,
 // cut to the text's own length; false for any other text.
 bool yes_no_text(Entry& e) {
-  const std::string_view t(e.text.data(), static_cast<std::size_t>(e.length));
+  const std::string_view t = e.view();
   std::string_view word;
   if (rt::equal_padded(t, "ja") || rt::equal_padded(t, " ja")) {
     word = " JA ";
@@ -35,8 +32,8 @@ bool yes_no_text(Entry& e) {
   } else {
     return false;
   }
-  for (std::size_t i = 0; i < 4; ++i) e.text[i] = word[i];
-  e.text[4] = '\0';
+  for (std::size_t i = 0; i < 4; ++i) e.chars[i] = word[i];
+  e.chars[4] = '\0';
   return true;
 }
 
@@ -54,11 +51,10 @@ void Mentxt(std::int32_t& first, std::int32_t last, std::int32_t mode) {
   for (std::int32_t i = 1; i <= count; ++i) {
     Entry e;
     if (with_end && i == count) {
-      e.text = kEndOfInput;
+      e.chars = kEndOfInput;
       e.length = static_cast<std::int32_t>(kEndOfInput.size());
     } else {
-      ExtvuxA(from + i - 1, e.text.ref(), e.length);
-      e.length = std::clamp<std::int32_t>(e.length, 0, 80);
+      e = catalogue_text(from + i - 1);
     }
     if (!yes_no_text(e)) yes_no = false;
     longest = std::max(longest, e.length);
@@ -69,7 +65,7 @@ void Mentxt(std::int32_t& first, std::int32_t last, std::int32_t mode) {
     for (std::int32_t i = 1; i <= filled; ++i) {
       const Entry& e = entries[i - 1];
       const std::size_t k = static_cast<std::size_t>(i - 1);
-      mpull.item_text[k] = " " + std::string(e.text.data(), static_cast<std::size_t>(e.length));
+      mpull.item_text[k] = " " + std::string(e.view());
       mpull.item_disabled[k] = with_end ? paracm.NAVW(i) : 0;
       if (with_end && i == count) paracm.NAVW(i) = 0;
       mpull.item_value[k] = static_cast<float>(i);

@@ -2,14 +2,13 @@
 #include "legacy/outmsk.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/project/listing.h"
-#include "legacy/catalogue.h"
+#include "legacy/pages.h"
 #include "rt/format.h"
 #include "rt/units.h"
 
@@ -22,12 +21,7 @@ constexpr std::int32_t kBlockStart = 13;   // control records around the last te
 constexpr std::int32_t kBlockEnd = 14;
 constexpr std::int32_t kHeading = 30;
 
-std::string fetch(std::int32_t n) {
-  rt::Chars<80> text;
-  std::int32_t length = 0;
-  ExtvuxA(n, text.ref(), length);
-  return std::string(text.data(), static_cast<std::size_t>(std::clamp(length, 0, 80)));
-}
+std::string fetch(std::int32_t n) { return std::string(catalogue_text(n).view()); }
 
 // Capitals, the umlauts of code page 850 included.
 void capitals(std::string& s) {
@@ -60,12 +54,10 @@ std::string trim_right(std::string s) {
   return s;
 }
 
-// The text a choice value stands for: first * 1000 + last, the range moved by 1000 for a
-// negative value, and the chosen entry.
+// The text of the chosen entry of a choice field's range.
 std::string choice_text(float range, std::int32_t chosen) {
-  const double v = std::fabs(static_cast<double>(range));
-  std::int32_t first = static_cast<std::int32_t>(v / 1000.0);
-  if (range < 0) first += 1000;
+  std::int32_t first = 0, last = 0;
+  choice_range(range, first, last);
   return fetch(first + chosen - 1);
 }
 

@@ -12,6 +12,7 @@
 #include "incl/txtvux.h"
 #include "incl/wincom.h"
 #include "legacy/boxes.h"
+#include "legacy/pages.h"
 
 namespace tes {
 
@@ -56,6 +57,7 @@ void graphics_border(const Rect& r) {
 // top lowered and the bottom raised as for the plot window.
 void print_frame() {
   Msetco(1);
+  if (gracom.GRMODE == kDevicePrint) MSETFA(0);
   const auto& w = metcom.window;
   Mbox(w[0], static_cast<float>(static_cast<double>(w[2]) + 1.0), static_cast<float>(static_cast<double>(w[1]) - w[0]),
        static_cast<float>(static_cast<double>(w[3]) - w[2] - 1.1), 0.0f);

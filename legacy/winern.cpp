@@ -5,7 +5,7 @@
 
 #include "legacy/box_face.h"
 #include "legacy/boxes.h"
-#include "legacy/catalogue.h"
+#include "legacy/pages.h"
 #include "rt/chars.h"
 #include "rt/units.h"
 
@@ -47,12 +47,7 @@ void Winern(std::int32_t first, std::int32_t last, std::int32_t value) {
   rq.first = first;
   rq.last = last;
   rq.value = value;
-  for (std::int32_t k = first; k <= last; ++k) {
-    rt::Chars<80> text;
-    std::int32_t length = 0;
-    ExtvuxA(k, text.ref(), length);
-    rq.lines.push_back(put_value(std::string(text.data(), static_cast<std::size_t>(length)), value));
-  }
+  for (std::int32_t k = first; k <= last; ++k) rq.lines.push_back(put_value(std::string(catalogue_text(k).view()), value));
   box_face::show(rq);
 }
 

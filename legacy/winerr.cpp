@@ -4,7 +4,7 @@
 
 #include "legacy/box_face.h"
 #include "legacy/boxes.h"
-#include "legacy/catalogue.h"
+#include "legacy/pages.h"
 
 namespace tes {
 
@@ -16,12 +16,7 @@ void Winerr(std::int32_t first, std::int32_t last) {
   rq.continue_only = first == 0;
   rq.frame_after_texts = true;
   if (first != 0) {
-    for (std::int32_t k = first; k <= last; ++k) {
-      rt::Chars<80> text;
-      std::int32_t length = 0;
-      ExtvuxA(k, text.ref(), length);
-      rq.lines.emplace_back(text.data(), static_cast<std::size_t>(length));
-    }
+    for (std::int32_t k = first; k <= last; ++k) rq.lines.emplace_back(catalogue_text(k).view());
   }
   box_face::show(rq);
 }

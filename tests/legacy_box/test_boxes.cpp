@@ -8,10 +8,12 @@
 
 #include "box_fixture.h"
 #include "framework/project/metafile.h"
+#include "legacy/graphics.h"
 #include "framework/project/stap.h"
 #include "p1_fixture.h"
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
+#include "incl/ogracom.h"
 #include "incl/paracm.h"
 #include "incl/tes_pos.h"
 #include "incl/wincom.h"
@@ -125,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CheckAnswers,
                                            AnswerCase{"key Alt+B\nkey PgDn\n", 2},
                                            AnswerCase{"key Alt+A\nkey Enter\n", 3},  // "alle übergehen"
                                            AnswerCase{"key Enter\n", 1},             // the pressed first button
+                                           AnswerCase{"click 40 22\nkey Enter\n", 2},  // a click on " übergehen "
                                            AnswerCase{"key Esc\n", 3}));
 
 TEST_F(Boxes, WinernPutsTheValueWhereItsFormatStood) {
@@ -349,6 +352,22 @@ INSTANTIATE_TEST_SUITE_P(States, EnlargeButton,
 
 namespace legacy_box_test {
 namespace {
+
+// The window the graphics primitives open beside a page: rows 2 to last row - 2, from its
+// first column to the screen's last.
+TEST_F(Clearing, GraphicsWindowOpenedBesideAPageGetsItsBorder) {
+  tes::ogracom.font_message_shown = true;  // the frame needs no stroke font: no notice
+  tes::Grawin(25, 41);
+  cover();
+  tes::Winclr(5, 0);
+  const int left = 40 * 10, right = 79 * 10, top = 1 * 24 - 1, bottom = 23 * 24 - 1;
+  EXPECT_EQ(screen_test::pixel_index(left, 200), slot(9));
+  EXPECT_EQ(screen_test::pixel_index(left + 1, 200), slot(11));
+  EXPECT_EQ(screen_test::pixel_index(600, top), slot(9));
+  EXPECT_EQ(screen_test::pixel_index(right, 200), slot(10));
+  EXPECT_EQ(screen_test::pixel_index(600, bottom), slot(10));
+  EXPECT_EQ(screen_test::pixel_index(600, bottom - 1), slot(8));
+}
 
 // In print the graphics frame is a rectangle in the metafile around the metafile
 // window, its top lowered by 1.1 and its bottom raised by 1; nothing is filled or drawn.

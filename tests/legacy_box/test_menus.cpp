@@ -159,6 +159,21 @@ TEST_F(Selection, MoreThanTwentyFiveNamesShowTheScrolledList) {
   EXPECT_EQ(r[0].find(" Bohrung 11"), 30u);
 }
 
+TEST_F(Selection, ScrollingTheListRefillsItsLinesAndTheEntryGoesOn) {
+  names(26);
+  // From line 1 nine Downs walk to line 10; the tenth and the eleventh scroll the list by
+  // one entry each.
+  std::string keys;
+  for (int i = 0; i < 11; ++i) keys += "key Down\n";
+  script(keys + "expect-row 8 \"\"\nexpect-row 17 \"\"\nkey Esc\n");
+  std::int32_t current = 0;
+  tes::Lopmsk(1, current, 26, 30, 31);
+  EXPECT_EQ(tes::paracm.NAV, 3);
+  const std::vector<std::string>& r = captured();
+  EXPECT_EQ(r[0].substr(30, 15), " Bohrung 3   3 ") << r[0];
+  EXPECT_EQ(r[1].substr(30, 15), " Bohrung 12 12 ") << r[1];
+}
+
 // ---- the listing window's title -------------------------------------------------------
 
 TEST_F(BoxScreen, LocateSetsTheTitleColumnOfWindowEightOnly) {

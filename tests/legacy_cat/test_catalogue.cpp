@@ -76,9 +76,11 @@ TEST_F(Catalogue, ACountThatDoesNotReadEndsTheProgram) {
 }
 
 TEST_F(Catalogue, AMissingFileEndsThroughTheOpenBox) {
-  install({{1, "eins"}});
-  std::filesystem::remove(file("aqvo.rnn"));
-  EXPECT_EXIT(tes::Intxtn(), ended_with_one, "Fehler.*aqvo.rnn");
+  for (const char* name : {"aqvo.sqn", "aqvo.rnn"}) {
+    install({{1, "eins"}});
+    std::filesystem::remove(file(name));
+    EXPECT_EXIT(tes::Intxtn(), ended_with_one, std::string("Fehler.*P1W.") + name) << name;
+  }
 }
 
 // One table of fetches on one catalogue; each case names the edge it stands for.
@@ -123,6 +125,21 @@ TEST_F(Catalogue, FetchTable) {
   // Pool use: the characters of texts 1 to 6 and one terminator each.
   EXPECT_EQ(tes::txtvux.FILL, 4 + 30 + 4 + 0 + 80 + 0 + 6);
   EXPECT_EQ(tes::txtvux.INDEX(4), 38);  // behind 6 (1), 2 (31) and 3 (5), in the order fetched
+}
+
+TEST_F(Catalogue, ADroppedTextIsReadAgainAndAppended) {
+  install({{1, "Titel"}, {2, "zwei"}});
+  tes::Intxtn();
+  fetch(1);
+  fetch(2);
+  ASSERT_EQ(tes::txtvux.FILL, 11);
+  tes::drop_cached_text(1);
+  EXPECT_EQ(tes::txtvux.INDEX(1), 0);
+  EXPECT_EQ(fetch(1).text, "Titel");
+  EXPECT_EQ(tes::txtvux.INDEX(1), 12);  // read from the file and appended behind text 2
+  EXPECT_EQ(tes::txtvux.FILL, 17);
+  for (const std::int32_t n : {0, -4, 1401, 2500}) tes::drop_cached_text(n);  // outside: nothing happens
+  EXPECT_EQ(tes::txtvux.INDEX(1), 12);
 }
 
 TEST_F(Catalogue, ALeadingZeroStillTakesOnePoolCharacter) {

@@ -1,5 +1,8 @@
 // The catalogue generator: compiled files byte by byte, and the sources it refuses.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -21,11 +24,12 @@ class Generator : public testing_home::HomeFixture {
     make_dir("out");
     return mkcat::build_catalogue((home_ / "src/aqvo.txt").string(), (home_ / "out").string(), error);
   }
-  std::vector<std::string> out_files() const {
+  std::vector<std::string> out_files_in(const std::string& folder) const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(home_ / "out")) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(home_ / folder)) names.push_back(e.path().filename().string());
     return names;
   }
+  std::vector<std::string> out_files() const { return out_files_in("out"); }
 };
 
 TEST_F(Generator, ThreeEntriesGiveByteExactFiles) {
@@ -127,6 +131,40 @@ TEST_F(Generator, AMissingSourceIsRefused) {
   EXPECT_FALSE(mkcat::build_catalogue((home_ / "fehlt.txt").string(), (home_ / "out").string(), error));
   EXPECT_NE(error.find("fehlt.txt"), std::string::npos) << error;
   EXPECT_TRUE(out_files().empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::string run_tool(const std::string& args, int& status) {
+  std::string out;
+  FILE* p = ::popen(("'" TES_MKCAT_EXE "' " + args + " 2>&1").c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  const int st = ::pclose(p);
+  status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+TEST_F(Generator, TheToolWritesTheFilesOrNamesTheLineAndFails) {
+  make_file("src/aqvo.txt", "1 \"eins\"\n");
+  make_dir("out");
+  int status = -1;
+  run_tool("'" + (home_ / "src/aqvo.txt").string() + "' '" + (home_ / "out").string() + "'", status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(slurp(home_ / "out/aqvo.sqn"), "    1\r\n");
+  make_file("bad/aqvo.txt", "1 \"eins\"\n1 \"zwei\"\n");
+  make_dir("bad_out");
+  const std::string out =
+      run_tool("'" + (home_ / "bad/aqvo.txt").string() + "' '" + (home_ / "bad_out").string() + "'", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("aqvo.txt:2: text number 1 is already given in line 1"), std::string::npos) << out;
+  EXPECT_TRUE(out_files_in("bad_out").empty());
+  run_tool("", status);
+  EXPECT_EQ(status, 2);
 }
 
 }  // namespace

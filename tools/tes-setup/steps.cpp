@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "catalogue_source.h"
 #include "demo_columns.h"
 #include "font_source.h"
 #include "help_source.h"
@@ -114,6 +115,31 @@ void help_files(Installer& in) {
   sys::remove_tree(scratch.string());
 }
 
+// The text catalogue of the groundwater programs: every data/catalogue/<token>.txt
+// compiled into <token>.sqn and <token>.rnn in the program folder, the folder of path-table
+// entry 8. A source with an error installs neither file.
+void text_catalogue(Installer& in) {
+  const fs::path dir = in.data() / "catalogue";
+  if (!sys::folder_exists(dir.string())) return;
+  std::vector<std::string> names;
+  if (const int rc = sys::io::list_folder(dir.string(), names); rc != 0) {
+    in.fail("cannot read " + sys::path_error_text(dir.string(), rc));
+    return;
+  }
+  for (const std::string& name : names) {
+    const fs::path p = dir / name;
+    if (p.extension() != ".txt") continue;
+    std::string count, texts, error;
+    if (!mkcat::catalogue_bytes(p.string(), count, texts, error)) {
+      in.fail(error);
+      continue;
+    }
+    const std::string target = std::string(kProgramFolder) + "\\" + p.stem().string();
+    in.file(in.on_drive(target + ".sqn"), count, Policy::Refresh);
+    in.file(in.on_drive(target + ".rnn"), texts, Policy::Refresh);
+  }
+}
+
 // A catalogue line: the key in columns 1 to 6, the value from column 20.
 std::string catalogue_line(const std::string& key, const std::string& value) {
   std::string line = key;
@@ -160,6 +186,7 @@ const std::vector<Step>& steps() {
       {"stroke font", false, stroke_font},
       {"round-steel lists", false, round_steel_lists},
       {"help files", false, help_files},
+      {"text catalogue", false, text_catalogue},
       {"path table", false, path_table},
       {"project pointer", false, project_pointer},
       {"version register and program names", false, program_registers},
