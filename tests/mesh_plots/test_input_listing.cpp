@@ -16,6 +16,8 @@
 #include "rt/codepage.h"
 #include "rt/units.h"
 #include "p1_fixture.h"
+#include "catalogue_source.h"
+#include "legacy/catalogue.h"
 
 namespace plottest {
 namespace {
@@ -95,6 +97,7 @@ class InputListing : public PlotTest {
       const std::size_t end = bytes.find("\r\n", at);
       const std::string l = bytes.substr(at, end - at);
       if (l.find('\n') != std::string::npos) crlf = false;
+      raw_.push_back(l);
       out.push_back(rt::cp850_to_utf8(l));
       if (end == std::string::npos) {
         crlf = false;
@@ -111,6 +114,7 @@ class InputListing : public PlotTest {
   }
 
   tes::Comdru saved_;
+  std::vector<std::string> raw_;  // the lines in code page 850
 };
 
 TEST_F(InputListing, GoldenListing) {
@@ -177,6 +181,44 @@ TEST_F(InputListing, TwoSectionLinesAreListed) {
   EXPECT_EQ(l[second], "     3        30.00        T500");
   EXPECT_EQ(second, first + 1);
   EXPECT_EQ(l[second + 1], "\\  15   0   0");
+}
+
+// With the installed catalogue every text of a row with more than one item ends before
+// the next item, which stands at its column.
+TEST_F(InputListing, InstalledTextsEndBeforeTheNextItem) {
+  std::string error;
+  ASSERT_TRUE(mkcat::build_catalogue(TES_SOURCE_DIR "/data/catalogue/aqvo.txt", program_.string(), error)) << error;
+  tes::Intxtn();
+  model(2);
+  bool crlf = false;
+  listing(crlf);
+  auto fetch = [](std::int32_t n) {
+    rt::Chars<80> t;
+    std::int32_t len = 0;
+    tes::ExtvuxA(n, t.ref(), len);
+    return std::string(t.view().substr(0, static_cast<std::size_t>(tes::Strlen(t.view()))));
+  };
+  struct Case {
+    std::int32_t text, column;
+    std::int32_t next_column;
+    std::int32_t next_text;  // 0: next_value instead
+    const char* next_value;
+  } cases[] = {
+      {260, 4, 19, 262, ""},    {265, 4, 33, 267, ""},  {266, 4, 31, 0, "  1"}, {111, 4, 31, 269, ""},
+      {361, 4, 63, 0, "0.1000"}, {264, 4, 63, 0, "0.0500"}, {103, 4, 37, 0, "  1"},
+  };
+  for (const Case& c : cases) {
+    const std::string left = fetch(c.text);
+    const std::string next = c.next_text ? fetch(c.next_text) : std::string(c.next_value);
+    ASSERT_FALSE(left.empty()) << c.text;
+    EXPECT_LT(c.column - 1 + static_cast<int>(left.size()), c.next_column - 1) << c.text << " \"" << left << "\"";
+    bool found = false;
+    for (const std::string& l : raw_)
+      if (l.size() >= static_cast<std::size_t>(c.next_column - 1) + next.size() &&
+          l.compare(static_cast<std::size_t>(c.column - 1), left.size(), left) == 0)
+        found = found || l.compare(static_cast<std::size_t>(c.next_column - 1), next.size(), next) == 0;
+    EXPECT_TRUE(found) << c.text << " \"" << left << "\" then \"" << next << "\"";
+  }
 }
 
 TEST_F(InputListing, AllSwitchesOffWritesRecord26Alone) {

@@ -79,6 +79,55 @@ TEST_F(Plans, SurveyCoordinatesAreDrawnWhereTheyLie) {
   EXPECT_EQ(t.back().colour, C2);
 }
 
+// The axis margin left of the fitted window is a third of its width, a sixth on a
+// viewport of more than three quarters of the drawing area.
+TEST_F(Plans, AxisMarginsFollowTheViewport) {
+  struct Case {
+    std::int32_t vpw;
+    double divisor;
+  } cases[] = {{500, 3}, {tes::gracom.PIXW, 6}};
+  for (const Case& c : cases) {
+    fresh();
+    tes::gracom.VPW = c.vpw;
+    layered_model();
+    tes::Pprofe();
+    const auto w = windows("$SCALE");
+    const auto m = polygons();
+    ASSERT_EQ(w.size(), 1u);
+    ASSERT_FALSE(m.empty());
+    const double fitted_width = 250.0 * (m[0].points[1].x - m[0].points[0].x) / 2;
+    const double fitted_xmin = w[0][1] - 1.2 * fitted_width;
+    EXPECT_NEAR((w[0][1] - fitted_xmin) / (fitted_xmin - w[0][0]), c.divisor, 1e-3) << c.vpw;
+  }
+  tes::gracom.VPW = 500;
+}
+
+// A borehole at the point of the one before it gets no marker of its own; labels are the
+// names (mode 1) or the numbers without a leading blank (mode 2).
+TEST_F(Plans, BoreholeMarkersAndLabels) {
+  struct Case {
+    std::vector<Xy> points;
+    std::int32_t mode;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {{{0, 0}, {10, 5}, {10, 5}}, 2, {"1", "2"}},
+      {{{10, 5}, {0, 0}, {10, 5}}, 2, {"1", "2", "3"}},
+      {{{0, 0}, {10, 5}, {10, 5}}, 1, {"B1", "B2"}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    reset_model(c.points);
+    for (int b = 1; b <= aqvocm.NB; ++b) aqvocm.BNAME(b) = "B" + std::to_string(b);
+    std::int32_t mode = c.mode, marker = C3, text = C2;
+    float h = 0.5f;
+    tes::Pprofi(mode, h, marker, text);
+    std::vector<std::string> got;
+    for (const Text& t : texts()) got.push_back(t.text);
+    EXPECT_EQ(got, c.labels);
+    EXPECT_EQ(polygons().size(), c.labels.size());
+  }
+}
+
 TEST_F(Plans, PprofmOnFlatBoreholeSetsDoesNotTrap) {
   const std::vector<std::vector<Xy>> sets = {{{7, 7}}, {{5, 0}, {5, 10}, {5, 30}}, {{3500000, 5000000}}};
   for (const auto& set : sets) {
