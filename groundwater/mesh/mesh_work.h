@@ -35,7 +35,8 @@ inline float half_off(float x, float d, int sign) {
   return static_cast<float>(static_cast<double>(x) + sign * (static_cast<double>(d) / 2.0));
 }
 
-// An edge of the edge list: points with x1 <= x2, and its id (0 once laid into a row).
+// An edge of the edge list: its points, x1 <= x2 (its id, 0 once laid into a row, is
+// SEGTAG of its entry).
 struct Edge {
   float x1, y1, x2, y2;
 };

@@ -284,7 +284,7 @@ void graded_rows(int op, int kind, float x1, float y1, float x2) {
     double g1 = sign * (static_cast<double>(ynode(r, c1)) - ynode(nb, c1));
     double g2 = sign * (static_cast<double>(ynode(r, c2)) - ynode(nb, c2));
     double gap = g2 < g1 ? g2 : g1;  // at c2 when strictly smaller there, else at c1
-    if (!(offsets[i] + 0.001 < gap)) continue;
+    if (!(static_cast<double>(offsets[i]) + 0.001f < gap)) continue;
     double f = offsets[i] / gap;
     if (!graded_row(r, nb, f, row)) continue;
     int o = below ? r : r + 1;

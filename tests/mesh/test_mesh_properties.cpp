@@ -40,6 +40,15 @@ Snapshot snapshot() {
   return s;
 }
 
+// The element switches, counts and tables as bytes.
+std::string element_bytes() {
+  std::string b;
+  auto add = [&](const auto& a) { b.append(reinterpret_cast<const char*>(&a), sizeof a); };
+  add(aqvocm.KSW), add(aqvocm.KCNT), add(aqvocm.ET1), add(aqvocm.ET2), add(aqvocm.ET3);
+  add(aqvocm.ET4), add(aqvocm.ET5), add(aqvocm.ET6), add(aqvocm.ET7), add(aqvocm.ET8), add(aqvocm.ET9);
+  return b;
+}
+
 int column(float x) {
   for (int c = 0; c <= aqvocm.NX; ++c)
     if (xc(c) == x) return c;
@@ -281,12 +290,14 @@ TEST_F(Properties, RandomModels) {
     aqvocm.STATE = 0;
     std::int32_t mode = tes::kMeshSilent;
     std::size_t boxes_before = boxes->calls().size();
+    const std::string elements_before = element_bytes();
     {
       Traps traps;  // a division by zero, an invalid operation or an overflow ends the test
       tes::Netzgn(mode);
     }
     ++runs;
     Snapshot first = snapshot();
+    EXPECT_EQ(element_bytes(), elements_before) << "the element tables changed, round " << round;
     std::string where = "round " + std::to_string(round) + (survey ? " survey" : " small") + (bare ? " bare" : " elements");
     if (aqvocm.STATE == 0) {
       ++succeeded[survey][bare];

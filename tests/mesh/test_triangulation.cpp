@@ -60,6 +60,18 @@ TEST(Gendrk, SquareTakesTheDiagonalFromTheFirstCorner) {
   EXPECT_EQ(triangles(), (std::vector<std::array<int, 3>>{{1, 2, 3}, {1, 3, 4}}));
 }
 
+TEST(Gendrk, MovedMidpointHoldsForLaterCandidates) {
+  // Edge (2, 1) has its midpoint at (5, 0) with borehole 4 straight above it: testing 4
+  // moves the midpoint to (4.5, 0). Borehole 5 lies 7.32 from the first midpoint but 6.82
+  // from the moved one, nearer than 4 (7): it takes the second triangle.
+  reset_model({{0, 0}, {10, 0}, {5, -5}, {5, 7}, {-2.3f, 0.5f}});
+  tes::Gendrk();
+  std::vector<std::array<int, 3>> t = triangles();
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_EQ(t[0], (std::array<int, 3>{3, 2, 1}));
+  EXPECT_EQ(t[1], (std::array<int, 3>{2, 1, 5}));
+}
+
 TEST(Gendrk, FewerThanThreeBoreholesGiveNoNet) {
   for (int nb = 0; nb < 3; ++nb) {
     std::vector<Xy> b = {{0, 0}, {10, 0}};
