@@ -2,8 +2,6 @@
 // element table and of the mesh generation's first stage.
 #include "groundwater/mesh/mesh_plots.h"
 #include "groundwater/mesh/plot_window.h"
-#include "incl/wincom.h"
-#include "legacy/boxes.h"
 
 namespace tes {
 
@@ -14,12 +12,7 @@ constexpr std::int32_t kElementPlanTitle = 331;
 }
 
 void Pkonel() {
-  Winclr(kGraphicsWindow, 0);
-  PlotWindow w = fit_boreholes(1.1f);
-  plot_frame(w, kElementPlanTitle);
-  std::int32_t names = 1, marker = plot_colour(3), text = plot_colour(2);
-  float h = w.width / 250;
-  Pprofi(names, h, marker, text);
+  borehole_plan(kElementPlanTitle);
   std::int32_t mesh_pen = plot_colour(4), none = 0;
   Ppnetz(mesh_pen, none, none);
   std::int32_t a = plot_colour(2), b = plot_colour(5), c = plot_colour(6);
