@@ -1,0 +1,27 @@
+// The temporary save of the timber input programs.
+#include "timber/common/temporary_save.h"
+
+#include "framework/project/datu.h"
+#include "incl/tes_mqw.h"
+#include "ostrel/boxes.h"
+
+namespace tes {
+
+void arb1_failed_box(bool reading) {
+  ostrel::Error_Message(reading ? "Die Eingabedaten der Position (ARB1) fehlen oder sind unvollst\x84ndig."
+                                : "Die Eingabedaten der Position (ARB1) konnten nicht geschrieben werden.");
+}
+
+void temporary_save(std::int32_t (*write)()) {
+  // Raised while the position is saved, so that the save keeps the page reached.
+  tes_mqw.temp_save = 1;
+  if (write() == 0) {
+    std::int32_t status = 0;
+    Pabspr(status);
+  } else {
+    arb1_failed_box(false);
+  }
+  tes_mqw.temp_save = 0;
+}
+
+}  // namespace tes
