@@ -97,7 +97,11 @@ std::string bare_program_name(std::string_view text) {
   if (s.size() > 4) {
     std::string tail = s.substr(s.size() - 4);
     for (char& c : tail) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    if (tail == ".EXE") s.resize(s.size() - 4);
+    if (tail == ".EXE") {
+      s.resize(s.size() - 4);
+      // A program table entry pads the name to eight characters before ".EXE".
+      while (!s.empty() && s.back() == ' ') s.pop_back();
+    }
   }
   if (s.empty()) return {};
   for (char c : s) {

@@ -36,8 +36,9 @@ std::int32_t program_number(const rt::Chars<5>& code);
 void Pronrd(std::int32_t unit, std::int32_t& status, const rt::Chars<5>& code, rt::Chars<12>& file,
             rt::Chars<12>& short_name, rt::Chars<30>& title);
 
-// A next-action text as a program name: trimmed, a trailing ".EXE" (any case) dropped;
-// empty unless the rest is letters, digits and "_".
+// A next-action text as a program name: trimmed, a trailing ".EXE" (any case) dropped
+// with the blanks just before it ("ZLT2_2  .EXE" is ZLT2_2); empty unless the rest is
+// letters, digits and "_" (a blank inside the name is refused).
 std::string bare_program_name(std::string_view text);
 
 }  // namespace tes

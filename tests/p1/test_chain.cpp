@@ -1,6 +1,7 @@
 // Next actions: what is started, with which arguments, and how the program ends.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,53 @@ TEST_F(Chain, UnsafeOrUnknownNamesStartNothing) {
     EXPECT_NE(chain(next), 0) << next;
     EXPECT_TRUE(spawned.empty()) << next;
     EXPECT_TRUE(logged("box")) << next;
+  }
+}
+
+// Program table entries pad a name to eight characters before ".EXE"; the blanks there go,
+// blanks anywhere else keep the name from being started.
+TEST_F(Chain, BlanksBeforeTheExtensionAreDropped) {
+  write_file(bin() / "ZLT2_2", "#!/bin/sh\nexit 0\n");
+  fs::permissions(bin() / "ZLT2_2", fs::perms::owner_all);
+  struct Case {
+    const char* next;
+    const char* bare;  // empty: refused
+  } cases[] = {
+      {"ZLT2_2  .EXE", "ZLT2_2"},  // as the multi-part program's table stores it
+      {"zlt2_2  .exe", "zlt2_2"},  // the extension in any case
+      {"ZLT2_2.EXE", "ZLT2_2"},
+      {"STAPEL  .EXE", "STAPEL"},
+      {"STAPEL", "STAPEL"},
+      {" ZLT2_2 .EXE  ", "ZLT2_2"},  // leading and trailing blanks are trimmed first
+      {"ZLT2 _2.EXE", ""},           // a blank inside the name
+      {"ZLT2_2  X.EXE", ""},         // not just before the extension
+      {"ZLT2_2  ", "ZLT2_2"},
+      {"ZLT2_2  .COM", ""},          // only ".EXE" is dropped
+      {"    .EXE", ""},              // nothing but the extension
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tes::bare_program_name(c.next), c.bare) << c.next;
+    spawned.clear();
+    ostrel::clear_notifications();
+    const bool refused = std::string_view(c.bare).empty();
+    EXPECT_EQ(chain(c.next) != 0, refused) << c.next;
+    if (refused) {
+      EXPECT_TRUE(spawned.empty()) << c.next;
+      EXPECT_TRUE(logged("box")) << c.next;
+    } else {
+      std::string upper = c.bare;
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      ASSERT_EQ(spawned.size(), 1u) << c.next;
+      EXPECT_EQ(spawned[0], Argv{upper}) << c.next;
+    }
+    // Chai30 ends the program: 0 when the next program was started, 1 when it was refused.
+    EXPECT_EXIT(
+        {
+          rt::Chars<30> t(c.next);
+          tes::Chai30(t);
+        },
+        ::testing::ExitedWithCode(refused ? 1 : 0), "")
+        << c.next;
   }
 }
 
