@@ -28,15 +28,7 @@ using timber_test::line_with;
 
 const fs::path kGolden = fs::path(TES_SOURCE_DIR) / "tests/zlt1_1/golden";
 
-// An installed mask file: code page 850 with CR LF.
-std::string installed(const fs::path& source) {
-  std::string text;
-  for (char ch : rt::utf8_to_cp850(p1test::read_file(source))) {
-    if (ch == '\n') text += "\r\n";
-    else text += ch;
-  }
-  return text;
-}
+using timber_test::installed_mask_file;
 
 // The column of the golden listing: 12 x 20, row 1 with a stored link on N, row 2 with
 // N = -50 and My = 5.
@@ -64,8 +56,8 @@ class InputListing : public loadstest::Project {
  protected:
   void SetUp() override {
     loadstest::Project::SetUp();
-    p1test::write_file(p1w() / "zl1aus.msk", installed(fs::path(TES_SOURCE_DIR) / "data/p1w/zl1aus.msk"));
-    p1test::write_file(p1w() / "zl1ein.msk", installed(fs::path(TES_SOURCE_DIR) / "data/p1w/zl1ein.msk"));
+    p1test::write_file(p1w() / "zl1aus.msk", installed_mask_file(fs::path(TES_SOURCE_DIR) / "data/p1w/zl1aus.msk"));
+    p1test::write_file(p1w() / "zl1ein.msk", installed_mask_file(fs::path(TES_SOURCE_DIR) / "data/p1w/zl1ein.msk"));
     install_print_masks();
     saved_ = tes::arb1_zlt1;
     tes::commal.key_result = 0;
@@ -112,11 +104,8 @@ class InputListing : public loadstest::Project {
   static void golden(const std::string& name, const std::vector<std::string>& lines) {
     timber_test::golden_listing(kGolden, name, lines);
   }
-  // Characters a to b (1-based) of a UTF-8 line of code page 850 text.
   static std::string columns(const std::string& utf8, std::size_t a, std::size_t b) {
-    const std::string raw = rt::utf8_to_cp850(utf8);
-    if (raw.size() < b) return "";
-    return rt::cp850_to_utf8(raw.substr(a - 1, b - a + 1));
+    return timber_test::listing_columns(utf8, a, b);
   }
 
   tes::Arb1Zlt1 saved_;

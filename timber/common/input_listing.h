@@ -42,6 +42,45 @@ struct InputListingView {
   const float* buckling_z2 = nullptr;
 };
 
+// The view of a timber column record (one whose load and system fields carry the names of
+// the single-part record: LoadNameH, LoadH, LoadSumH, LoadCountH, DeflectionH, ...),
+// with its listing mask file and the word that says the section kind.
+template <class Rec>
+InputListingView bind_input_listing(Rec& rec, std::string_view mask_file, const std::int32_t* section_kind) {
+  InputListingView v;
+  v.line = &rec.ScratchText;
+  v.mask_file = mask_file;
+  auto bind = [](ListedLoadCase& c, const auto& names, const auto& values, const auto& sums,
+                 const std::int32_t& count) {
+    c.names = names.data();
+    for (std::size_t k = 0; k < 5; ++k) c.values[k] = values[k].data();
+    c.sums = sums.data();
+    c.count = &count;
+  };
+  bind(v.h, rec.LoadNameH, rec.LoadH, rec.LoadSumH, rec.LoadCountH);
+  bind(v.hz, rec.LoadNameHZ, rec.LoadHZ, rec.LoadSumHZ, rec.LoadCountHZ);
+  v.h.deflection = &rec.DeflectionH;
+  v.h.shape_y = &rec.LoadShapeY1;
+  v.h.shape_z = &rec.LoadShapeZ1;
+  v.h.pos_y = &rec.LoadPosY1;
+  v.h.pos_z = &rec.LoadPosZ1;
+  v.hz.deflection = &rec.DeflectionHZ;
+  v.hz.shape_y = &rec.LoadShapeY2;
+  v.hz.shape_z = &rec.LoadShapeZ2;
+  v.hz.pos_y = &rec.LoadPosY2;
+  v.hz.pos_z = &rec.LoadPosZ2;
+  v.use_hz = &rec.UseHZ;
+  v.section_kind = section_kind;
+  v.length = &rec.ColumnLength;
+  v.support_y = &rec.SupportCaseY;
+  v.support_z = &rec.SupportCaseZ;
+  v.buckling_y1 = &rec.BucklingLengthY1;
+  v.buckling_z1 = &rec.BucklingLengthZ1;
+  v.buckling_y2 = &rec.BucklingLengthY2;
+  v.buckling_z2 = &rec.BucklingLengthZ2;
+  return v;
+}
+
 // The columns of the listing's load fields: component k (1..5) in columns 19 + 8k to
 // 26 + 8k; in the sum line component 1 in columns 23 to 34.
 inline constexpr std::int32_t load_field_first(std::int32_t k) { return 19 + 8 * k; }

@@ -37,7 +37,13 @@ void write_field(rt::CharsRef field, std::int32_t n, std::span<const rt::Item> i
 
 void ListingLine::mask(std::int32_t n) const { rdmsk(mask_file_, n); }
 
-void ListingLine::print() const { Fnwz7(kPrinted, line_.view()); }
+void ListingLine::print() const { print(kPrinted); }
+
+void ListingLine::print(std::int32_t width) const { Fnwz7(width, line_.view()); }
+
+void ListingLine::format_items(std::int32_t n, std::int32_t a, std::int32_t b, std::span<const rt::Item> items) const {
+  write_field(span(line_, a, b), n, items);
+}
 
 void ListingLine::print_text(std::int32_t n) { Txtsch(n); }
 

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "rt/chars.h"
+#include "rt/io_item.h"
 
 namespace tes {
 
@@ -17,8 +19,9 @@ class ListingLine {
 
   // Loads mask n of the listing's mask file; its texts are the current texts.
   void mask(std::int32_t n) const;
-  // Writes the first 66 characters of the line.
+  // Writes the first 66 characters of the line, or the first `width`.
   void print() const;
+  void print(std::int32_t width) const;
   // Writes text n of the current mask (0: an empty line).
   static void print_text(std::int32_t n);
   void clear() const { line_.blank(); }
@@ -33,6 +36,8 @@ class ListingLine {
   // wrong figure is never printed.
   void format(std::int32_t n, std::int32_t a, std::int32_t b, std::initializer_list<float> values) const;
   void format_int(std::int32_t n, std::int32_t a, std::int32_t b, std::initializer_list<std::int32_t> values) const;
+  // Positions a to b := the items (any kinds) written with format text n.
+  void format_items(std::int32_t n, std::int32_t a, std::int32_t b, std::span<const rt::Item> items) const;
   // The line := the name and values written with format text n.
   void format_named(std::int32_t n, std::string_view name, std::initializer_list<float> values) const;
   // Control record 30: text n of the current mask as a heading, trailing blanks cut.
