@@ -1,9 +1,15 @@
 // The temporary save of the timber input programs.
 #include "timber/common/temporary_save.h"
 
+#include <algorithm>
+#include <string>
+
 #include "framework/project/datu.h"
+#include "framework/project/pfadx.h"
+#include "incl/compos.h"
 #include "incl/tes_mqw.h"
 #include "ostrel/boxes.h"
+#include "ostrel/locks.h"
 
 namespace tes {
 
@@ -22,6 +28,16 @@ void temporary_save(std::int32_t (*write)()) {
     arb1_failed_box(false);
   }
   tes_mqw.temp_save = 0;
+}
+
+void release_current_position() {
+  constexpr std::int32_t kProjectFolder = 2;
+  rt::Chars<80> folder;
+  std::int32_t length = 0;
+  Pfadg(kProjectFolder, length, folder.ref());
+  std::string path(folder.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(length, 0, 80)));
+  path += '\0';
+  ostrel::UnLockPosition(compos.pos_number, path);
 }
 
 }  // namespace tes

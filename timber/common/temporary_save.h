@@ -1,5 +1,6 @@
-// The temporary save of the timber input programs and the box of a record that could not
-// be read or written.
+// The position handling the timber input programs share: the temporary save, the release
+// of a position that is not listed, and the box of a record that could not be read or
+// written.
 #pragma once
 
 #include <cstdint>
@@ -12,5 +13,8 @@ void arb1_failed_box(bool reading);
 // status, 0 when written) and the position saved with the page reached. A record that was
 // not written completely does not replace the stored one: the box tells so.
 void temporary_save(std::int32_t (*write)());
+// Gives the current position back (its lock in the project folder, path slot 2) when the
+// listing step writes no listing.
+void release_current_position();
 
 }  // namespace tes

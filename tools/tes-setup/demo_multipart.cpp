@@ -14,10 +14,10 @@ const DemoColumnText& demo_multipart_text() {
   static const DemoColumnText text = {
       "MSTUETZE1", "Zweiteilige Stütze, genagelt", "Holzstütze mehrteilig, Eingabe",
       {"Stütze aus zwei Teilen (Querschnittstyp 1): Teil 1 b/h = 20/16 cm",
-       "aus Nadelholz S 10, Teil 2 b/h = 12/20 cm aus Brettschichtholz BS 14,",
-       "verbunden mit drei Nägeln 31 x 80 im Abstand 5/5 cm. Länge 3,00 m,",
-       "Druckkraft 30 kN und Moment Mz 5 kNm, Eulerfälle 2 und 3;",
-       "Verformung nachgewiesen, Lastfall HZ in Gebrauch."}};
+       "aus Nadelholz S 10, Teil 2 b/h = 12/20 cm aus Brettschichtholz",
+       "BS 14, verbunden mit drei Nägeln 31 x 80 im Abstand 5/5 cm.",
+       "Länge 3,00 m, Druckkraft 30 kN und Moment Mz 5 kNm, Eulerfälle",
+       "2 und 3; Verformung nachgewiesen, Lastfall HZ in Gebrauch."}};
   return text;
 }
 

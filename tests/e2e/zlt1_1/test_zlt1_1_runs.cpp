@@ -39,15 +39,6 @@ class Zlt1_1Run : public e2etest::DemoInstallation<Zlt1_1Run> {
     // A program that stops waiting for input must not hold up the tests.
     return start(script_variable(script), "timeout -s KILL 60 " + quoted(program_.string()) + " " + args);
   }
-  // The start state in line 22 of the batch file stapcom.
-  void start_state(int state) {
-    std::vector<std::string> lines = p1test::crlf_lines(read_file(p1w() / "stapcom"));
-    ASSERT_GE(lines.size(), 22u);
-    lines[21] = std::to_string(state) + std::string(13, ' ');
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    write_file(p1w() / "stapcom", text);
-  }
   std::string spawned() const { return read_file(root_ / "spawn.log"); }
   std::string boxes() const { return read_file(root_ / "shots" / "boxes.log") + read_file(root_ / "ostrel.log"); }
   std::string out() const { return read_file(root_ / "out.txt") + boxes(); }
