@@ -152,4 +152,16 @@ TEST_F(Zlt2_1Run, ComputeStartsTheCalculationProgram) {
   EXPECT_EQ(starts.back(), "ZLT2_2") << spawned();
 }
 
+// F11 on screen 3 saves temporarily with the screen reached; the next edit of the position
+// offers only screens 1 to 3: 6, 5 and 4 are refused, 3 opens the load case table.
+TEST_F(Zlt2_1Run, F11OnScreenThreeLimitsTheScreenChoice) {
+  EXPECT_EQ(run("text 3\nkey F11\nkey Esc\n", "MSTUETZE1"), 0) << out();
+  const std::string plan = read_file(project() / "PLANN");
+  ASSERT_GE(plan.size(), 5u * 400u);
+  EXPECT_EQ(plan.substr(4 * 400 + 85, 10), "    3    1") << out();
+  EXPECT_EQ(run("text 6\ntext 5\ntext 4\ntext 3\nshot page\nkey Esc\n", "MSTUETZE1"), 0) << out();
+  const std::string page = read_file(root_ / "shots" / "page.txt");
+  EXPECT_NE(page.find("Lasten des Lastfalls H"), std::string::npos) << page;
+}
+
 }  // namespace
