@@ -164,4 +164,35 @@ TEST_F(Zlt2_1Run, F11OnScreenThreeLimitsTheScreenChoice) {
   EXPECT_NE(page.find("Lasten des Lastfalls H"), std::string::npos) << page;
 }
 
+// A new position from the manager's first entry: screen 1 and 2 as they stand, one load
+// of N -50 on screen 3, the length 3.0 on screen 5 (no system screen), then the save.
+TEST_F(Zlt2_1Run, ANewPositionIsEnteredAndSaved) {
+  std::string keys = "on-end fail\nkey 1\nkey Enter\ntext MPOS1\nkey Enter\nkey Enter\n";
+  for (int i = 0; i < 26; ++i) keys += "key Enter\n";  // the description and its end field
+  keys += "key PgDn\nkey Enter\nkey PgDn\nkey Enter\n";
+  keys += "text Last\nkey Enter\ntext -50\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey PgDn\nkey Enter\n";
+  keys += "text 3\nkey Enter\nkey PgDn\nkey Enter\nkey Esc\n";
+  EXPECT_EQ(run(keys, ""), 0) << out();
+  const fs::path stored = project() / "dat0006.001";
+  ASSERT_TRUE(fs::exists(stored)) << out();
+  const std::string file = read_file(stored);
+  ASSERT_EQ(file.size(), 2030u);
+  tes::Arb1Zlt2 r;
+  ASSERT_TRUE(record_of(file, r));
+  EXPECT_EQ(r.SectionType, 1);
+  EXPECT_EQ(r.PartMaterial, (std::array<std::int32_t, 3>{3, 3, 3}));
+  EXPECT_FLOAT_EQ(r.PartE[0], 10000.0f);
+  EXPECT_EQ(r.ConnectionType, 1);
+  EXPECT_EQ(r.NailText.str(), "18 x  35  ");  // the automatic nail without part sizes
+  EXPECT_EQ(r.LoadCountH, 1);
+  EXPECT_EQ(r.LoadSumH, (tes::LoadSums{-50, 0, 0, 0, 0}));
+  EXPECT_FLOAT_EQ(r.ColumnLength, 3.0f);
+  EXPECT_FLOAT_EQ(r.BucklingLengthY1, 3.0f);
+  EXPECT_FLOAT_EQ(r.BucklingLengthZ1, 3.0f);
+  EXPECT_TRUE(fs::exists(project() / "dat0006.016"));
+  const std::string plan = read_file(project() / "PLANN");
+  ASSERT_GE(plan.size(), 6u * 400u);
+  EXPECT_EQ(plan.substr(5 * 400 + 345, 21), "MPOS1           F.092");
+}
+
 }  // namespace
