@@ -47,5 +47,8 @@ int Plsir(std::int32_t unit, ArbiRecord& r, std::int32_t slot);
 // the position is locked; a locked position ends the program with the next action
 // "STAPEL".
 void Pllir(std::int32_t unit, ArbiRecord& r);
+// The position of a hand-over record read by Pllir becomes the current position (compos):
+// name, number, plan flags, numbers, description lines, code and data file 1.
+void take_handover_position(const ArbiRecord& r);
 
 }  // namespace tes

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/project/arbi.h"
+#include "incl/compos.h"
 #include "framework/project/chaina.h"
 #include "framework/project/openan.h"
 #include "framework/project/pfadx.h"
@@ -139,6 +140,18 @@ void Pllir(std::int32_t unit, ArbiRecord& r) {
   }
   std::int32_t cs = 0;
   Closan(unit, cs);
+}
+
+void take_handover_position(const ArbiRecord& r) {
+  compos.pos_name = r.name;
+  compos.pos_number = r.pos_number;
+  compos.pos_flags = r.flags;
+  compos.pos_values = r.numbers;
+  compos.pos_desc2 = r.desc2;
+  compos.pos_desc1 = r.desc1;
+  compos.pos_tail = r.tail;
+  compos.pos_code = r.code;
+  compos.pos_file = r.file1;
 }
 
 }  // namespace tes

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "framework/project/arbi.h"
 #include "incl/allgpf.h"
@@ -139,6 +140,27 @@ class DemoInstallation : public ::testing::Test {
     fs::create_directories(root_ / "shots");
     const int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
+  }
+
+  // The lock calls a run made, from the support library's log: "LockPosition" or
+  // "UnLockPosition" each.
+  std::vector<std::string> lock_events() const {
+    std::vector<std::string> out;
+    const std::string text = p1test::read_file(root_ / "ostrel.log");
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t e = text.find('\n', at);
+      if (e == std::string::npos) e = text.size();
+      const std::string one = text.substr(at, e - at);
+      if (one.rfind("LockPosition\t", 0) == 0 || one.rfind("UnLockPosition\t", 0) == 0)
+        out.push_back(one.substr(0, one.find('\t')));
+      at = e + 1;
+    }
+    return out;
+  }
+  // The program the hand-over file returns to (its line 19).
+  std::string return_program() const {
+    const std::vector<std::string> lines = p1test::crlf_lines(p1test::read_file(p1w() / "arbi"));
+    return lines.size() >= 19 ? lines[18] : std::string();
   }
 
   fs::path root_, home_, old_cwd_;

@@ -40,6 +40,16 @@ Arb1Status arb1_read(int unit, Arb1Zlt1& rec) {
   return s != ARB1_OK ? s : arb1_decode(bytes, rec);
 }
 
+std::string arb1_status_text(std::int32_t status) {
+  switch (status) {
+    case ARB1_MISSING: return "Die Arbeitsdatei ARB1 enth\x84lt keine Eingabe der Position.";
+    case ARB1_SHORT: return "Die Eingabe der Position in ARB1 ist zu kurz.";
+    case ARB1_LONG: return "Die Eingabe der Position in ARB1 ist zu lang.";
+    case ARB1_FRAMING: return "Die Arbeitsdatei ARB1 ist abgeschnitten oder fehlerhaft.";
+    default: return "Die Arbeitsdatei ARB1 kann nicht gelesen werden.";
+  }
+}
+
 std::vector<Arb1FieldSpan> arb1_layout() {
   std::vector<Arb1FieldSpan> out;
   const Arb1Zlt1 r;

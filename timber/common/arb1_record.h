@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,10 @@ enum Arb1Status : std::int32_t {
   ARB1_READ = 5,     // the unit cannot be read (not open, system error)
   ARB1_WRITE = 6,    // the record could not be written
 };
+
+// Why a timber record could not be read, in the user's words (code page 850): the text of
+// a status other than ARB1_OK.
+std::string arb1_status_text(std::int32_t status);
 
 // The record's 1,740 data bytes.
 std::array<std::uint8_t, kArb1Bytes> arb1_encode(const Arb1Zlt1& rec);

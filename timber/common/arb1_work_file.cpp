@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "framework/project/openan.h"
+#include "incl/comfilgr.h"
+#include "incl/commal.h"
+#include "timber/common/arb1_record.h"
 
 namespace tes {
 
@@ -42,6 +45,15 @@ std::int32_t write_work_arb1(Arb1UnitIo write) {
   write(kUnit, status);
   const std::int32_t closed = close_arb1();
   return status != 0 ? status : closed;
+}
+
+std::int32_t read_handed_arb1(const std::function<std::int32_t(std::int32_t unit)>& read) {
+  std::int32_t u = commal.u_data, st = -1;
+  Openan(u, st, 4, "arb1", kOpenOld, kFormUnformatted, kAccessSequential, 0, comfilgr.path_slot[3], 10);
+  const std::int32_t status = st != 0 ? static_cast<std::int32_t>(ARB1_MISSING) : read(u);
+  std::int32_t cs = 0;
+  Closan(u, cs);
+  return status;
 }
 
 }  // namespace tes

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace tes {
 
@@ -14,5 +15,10 @@ std::int32_t read_work_arb1(Arb1UnitIo read);
 // Opens ARB1, runs `write` on it and closes it; the writer's status, or the close's when
 // the record's last bytes did not reach the file; 0 when written.
 std::int32_t write_work_arb1(Arb1UnitIo write);
+
+// A calculation program's read of the work file arb1 that Ldatena filled (the work folder
+// of the calculation run): opens it, runs `read` on the unit and closes it; the reader's
+// status, or ARB1_MISSING when the file does not open.
+std::int32_t read_handed_arb1(const std::function<std::int32_t(std::int32_t unit)>& read);
 
 }  // namespace tes

@@ -37,6 +37,7 @@
 #include "sys/files.h"
 #include "sys/paths.h"
 #include "timber/common/arb1_record.h"
+#include "timber/common/arb1_work_file.h"
 #include "timber/zlt1/listing.h"
 #include "timber/zlt1/zlt1.h"
 #include "timber/zlt1_2/position_links.h"
@@ -77,19 +78,6 @@ std::string number(float v) {
   std::string s = out.trimmed();
   s.erase(0, s.find_first_not_of(' '));
   return s;
-}
-
-// The position's data from the hand-over file becomes the current position.
-void take_position(const ArbiRecord& r) {
-  compos.pos_name = r.name;
-  compos.pos_number = r.pos_number;
-  compos.pos_flags = r.flags;
-  compos.pos_values = r.numbers;
-  compos.pos_desc2 = r.desc2;
-  compos.pos_desc1 = r.desc1;
-  compos.pos_tail = r.tail;
-  compos.pos_code = r.code;
-  compos.pos_file = r.file1;
 }
 
 // The position's plan entry: computed.
@@ -142,12 +130,7 @@ std::optional<RunReport> damaged_listing_masks() {
 
 // The work file ARB1 read once more, without change: the reader's status.
 std::int32_t read_work_record(Arb1Zlt1& probe) {
-  std::int32_t u = commal.u_data, st = -1;
-  Openan(u, st, 4, "arb1", kOpenOld, kFormUnformatted, kAccessSequential, 0, comfilgr.path_slot[3], 10);
-  const std::int32_t read = st != 0 ? static_cast<std::int32_t>(ARB1_MISSING) : arb1_read(u, probe);
-  std::int32_t cs = 0;
-  Closan(u, cs);
-  return read;
+  return read_handed_arb1([&](std::int32_t unit) { return static_cast<std::int32_t>(arb1_read(unit, probe)); });
 }
 
 // A value of the input that is not a finite number is refused before the record is
@@ -165,11 +148,11 @@ std::optional<RunReport> non_finite_input() {
 
 RunReport record_report(std::int32_t arb1_status) {
   switch (arb1_status) {
-    case ARB1_MISSING: return {"Eingabe fehlt", "Die Arbeitsdatei ARB1 enth\x84lt keine Eingabe der Position."};
-    case ARB1_SHORT: return {"Eingabe zu kurz", "Die Eingabe der Position in ARB1 ist zu kurz."};
-    case ARB1_LONG: return {"Eingabe zu lang", "Die Eingabe der Position in ARB1 ist zu lang."};
-    case ARB1_FRAMING: return {"Eingabe fehlerhaft", "Die Arbeitsdatei ARB1 ist abgeschnitten oder fehlerhaft."};
-    default: return {"Eingabe nicht lesbar", "Die Arbeitsdatei ARB1 kann nicht gelesen werden."};
+    case ARB1_MISSING: return {"Eingabe fehlt", arb1_status_text(arb1_status)};
+    case ARB1_SHORT: return {"Eingabe zu kurz", arb1_status_text(arb1_status)};
+    case ARB1_LONG: return {"Eingabe zu lang", arb1_status_text(arb1_status)};
+    case ARB1_FRAMING: return {"Eingabe fehlerhaft", arb1_status_text(arb1_status)};
+    default: return {"Eingabe nicht lesbar", arb1_status_text(arb1_status)};
   }
 }
 
@@ -315,7 +298,7 @@ void Zlt1_2() {
   Pllir(commal.u_arbi, r);
   std::int32_t cs = 0;
   Closan(commal.u_arbi, cs);
-  take_position(r);
+  take_handover_position(r);
 
   std::int32_t status = 0;
   Ldatena(status);

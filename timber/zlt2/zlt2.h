@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "incl/arb1_zlt2.h"
 #include "rt/chars.h"
@@ -71,8 +72,10 @@ std::int32_t zlt2_write_arb1();
 // (1-3, else 1), the load counts (cut to 0-10), DowelType (0-5, else Dowtyp of the dowel
 // letter) and DeflectionHZ (0 while UseHZ is 0). True when anything was put back.
 bool zlt2_reset_out_of_range(Arb1Zlt2& rec);
-// The same test without changing anything: true when some stored index is out of range.
+// The same test without changing anything: true when some stored index is out of range;
+// the names of the fields out of range, in record order.
 bool zlt2_out_of_range(const Arb1Zlt2& rec);
+std::vector<std::string_view> zlt2_out_of_range_fields(const Arb1Zlt2& rec);
 // Type of a special-dowel letter: "A" to "E" give 1 to 5, anything else 0.
 std::int32_t Dowtyp(char letter);
 

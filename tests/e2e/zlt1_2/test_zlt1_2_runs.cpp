@@ -133,23 +133,6 @@ class Zlt1_2Run : public e2etest::DemoInstallation<Zlt1_2Run> {
   bool boxed() const {
     return log().find("box\t") != std::string::npos || read_file(root_ / "shots" / "boxes.log").find("box ") != std::string::npos;
   }
-  std::vector<std::string> lock_events() const {
-    std::vector<std::string> out;
-    const std::string text = log();
-    for (std::size_t at = 0; at < text.size();) {
-      std::size_t e = text.find('\n', at);
-      if (e == std::string::npos) e = text.size();
-      const std::string one = text.substr(at, e - at);
-      if (one.rfind("LockPosition\t", 0) == 0 || one.rfind("UnLockPosition\t", 0) == 0)
-        out.push_back(one.substr(0, one.find('\t')));
-      at = e + 1;
-    }
-    return out;
-  }
-  std::string return_program() const {
-    const std::vector<std::string> lines = p1test::crlf_lines(read_file(p1w() / "arbi"));
-    return lines.size() >= 19 ? lines[18] : std::string();
-  }
   char plan_state() const {
     const std::string plan = read_file(project() / "PLANN");
     return plan.size() >= 400 ? plan[2] : '?';
