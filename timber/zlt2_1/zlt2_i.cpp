@@ -1,15 +1,10 @@
 // Zlt2_i: the listing step of the multi-part column: the record once more from ARB1,
 // stored back, and its input listing.
-#include <algorithm>
-#include <string>
-
 #include "framework/project/datu.h"
-#include "framework/project/pfadx.h"
 #include "framework/screen/fields.h"
 #include "framework/screen/screen.h"
 #include "incl/commal.h"
 #include "incl/compos.h"
-#include "ostrel/locks.h"
 #include "timber/common/screen_helpers.h"
 #include "timber/common/temporary_save.h"
 #include "timber/zlt2/listing.h"

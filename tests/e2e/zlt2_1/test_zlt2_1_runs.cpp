@@ -117,6 +117,11 @@ TEST_F(Zlt2_1Run, APrintRunListsThePositionAndStartsTheViewer) {
   EXPECT_EQ(spawned().rfind("Lexor32\t", 0), 0u) << spawned() << out();
   EXPECT_NE(spawned().find("\t/pos\tMSTUETZE1"), std::string::npos) << spawned();
   ASSERT_TRUE(fs::exists(column(3))) << out();
+  // The listing was complete, and closed, when the viewer was started: its sections are
+  // there up to the buckling lengths.
+  const std::string listing = read_file(column(3));
+  EXPECT_NE(listing.find("Querschnittstyp"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("Lastfall HZ"), std::string::npos) << listing;
   // The record is stored back as it was read, with the captions of the mask file.
   tes::Arb1Zlt2 before, after;
   ASSERT_TRUE(record_of(input, before));
