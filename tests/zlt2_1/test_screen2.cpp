@@ -199,3 +199,21 @@ TEST_F(Screen2, TheDowelListsCarryLettersAndSizes) {
 }
 
 }  // namespace
+namespace {
+
+// Leaving forward with part 1's bolt value missing: message -4, and the cursor comes back
+// on that value; the fields passed over keep their values.
+TEST_F(Screen2, TheBoltCheckLandsOnItsField) {
+  rec().ConnectionType = 3;
+  rec().PartMaterial = {0, 3, 3};
+  rec().BoltPartValue = {0.0f, 0.0f, 0.0f};
+  rec().BoltDiameter = 12.0f;
+  rec().ConnectorCount = 4;
+  EXPECT_EQ(run("key Enter\nkey PgDn\nkey Enter\ntext 5\nkey Enter\nkey Esc"), 3);
+  EXPECT_EQ(messages(), (std::vector<int>{-4}));
+  EXPECT_FLOAT_EQ(rec().BoltPartValue[0], 5.0f);
+  EXPECT_FLOAT_EQ(rec().BoltDiameter, 12.0f);
+  EXPECT_EQ(rec().ConnectorCount, 4);
+}
+
+}  // namespace
