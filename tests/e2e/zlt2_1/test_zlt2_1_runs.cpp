@@ -131,15 +131,16 @@ TEST_F(Zlt2_1Run, APrintRunListsThePositionAndStartsTheViewer) {
   EXPECT_EQ(after.CaptionInsert.str(), "Einf\x81g.");
 }
 
-// Through the manager in one process: the edit of the position cancelled on the screen
-// choice, edited again and saved, then its print run; each pass takes the link table
-// afresh, and no pass fails for it.
+// Through the manager in one process: the edit of the position cancelled on screen 1,
+// edited again and saved, then its print run; each pass takes the link table afresh, and
+// no pass fails for it.
 TEST_F(Zlt2_1Run, PassAfterPassInOneProcess) {
   // The manager's edit: the name, "no copy", the description and its end field, then the
   // screen choice.
   std::string edit = "text 2\nkey Enter\ntext MSTUETZE1\nkey Enter\nkey Enter\nkey Enter\n";
   for (int i = 0; i < 26; ++i) edit += "key Enter\n";
-  const std::string keys = "on-end fail\n" + edit + "key Esc\n" + edit + "text 6\n" +
+  // Page Up twice on b1 stays on screen 1; Esc leaves it, and the temporary save is refused.
+  const std::string keys = "on-end fail\n" + edit + "text 1\nkey PgUp\nkey PgUp\nkey Esc\nanswer 2\n" + edit + "text 6\n" +
                            "text 4\nkey Enter\ntext MSTUETZE1\nkey Enter\n";
   EXPECT_EQ(run(keys, ""), 0) << out();
   EXPECT_EQ(boxes().find("Speicher"), std::string::npos) << out();
