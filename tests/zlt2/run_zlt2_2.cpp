@@ -115,6 +115,51 @@ TEST_F(Zlt2_2Run, ARecordThatPassesGetsTheNoteAndTheViewer) {
   EXPECT_NE(text.find("keine Beanstandungen"), std::string::npos) << text;
 }
 
+// The viewer shows the listing the stand-in wrote: the note with the position's header.
+TEST_F(Zlt2_2Run, TheViewerShowsTheNote) {
+  ASSERT_EQ(run(), 0) << read_file(root_ / "out.txt");
+  const fs::path out = root_ / "view";
+  const int rc = start("", quoted(TES_VIEW_EXE) + " " + quoted(file(3).string()) + " --out " + quoted(out.string()));
+  ASSERT_EQ(rc, 0) << read_file(root_ / "out.txt");
+  const std::string text = read_file(out / "dat0001.003.txt");
+  EXPECT_NE(text.find("POS.: STUETZE1"), std::string::npos) << text;
+  EXPECT_NE(text.find("Das Rechenprogramm ZLT2_2 ist nicht Teil dieses Systems."), std::string::npos) << text;
+  EXPECT_NE(text.find("keine Beanstandungen"), std::string::npos) << text;
+}
+
+// The batch road: the batch program starts the stand-in for the pending position, the
+// stand-in hands back to it, and the next round finds nothing pending.
+TEST_F(Zlt2_2Run, TheBatchProgramFindsNothingPendingAfterTheStandIn) {
+  // The batch program with the stand-in beside it, the folder it starts programs from.
+  const fs::path stapel = root_ / "STAPEL";
+  fs::copy_file(STAPEL_EXE, stapel);
+  fs::copy_file(program_, root_ / "ZLT2_2");
+  fs::copy_file(fs::path(TES_DATA_DIR) / "stapel.tab", p1w() / "stapel.tab", fs::copy_options::overwrite_existing);
+  // Position 1 is a multi-part column in the plan, and pending in the batch list (its
+  // state field blank).
+  std::string plan = read_file(project() / "PLANN");
+  ASSERT_GE(plan.size(), 400u);
+  plan.replace(361, 5, "F.092");
+  p1test::write_file(project() / "PLANN", plan);
+  std::string list = read_file(p1w() / "STAP");
+  ASSERT_GE(list.size(), 36u);
+  list.replace(25, 4, "    ");
+  p1test::write_file(p1w() / "STAP", list);
+  ASSERT_EQ(start("", quoted(stapel.string())), 0) << read_file(root_ / "out.txt");
+  EXPECT_EQ(spawned(), "ZLT2_2\n") << read_file(root_ / "out.txt");
+  fs::remove(root_ / "spawn.log");
+  EXPECT_EQ(run(), 0) << read_file(root_ / "out.txt");
+  EXPECT_EQ(spawned(), "STAPEL\n");  // the batch run hands back to the batch program
+  EXPECT_NE(listing().find("keine Beanstandungen"), std::string::npos);
+  EXPECT_FALSE(fs::exists(project() / "LOCKS" / "0001"));
+  EXPECT_EQ(read_file(project() / "PLANN"), plan);
+  fs::remove(root_ / "spawn.log");
+  fs::remove(root_ / "ostrel.log");
+  ASSERT_EQ(start("", quoted(stapel.string())), 0) << read_file(root_ / "out.txt");
+  EXPECT_EQ(spawned(), "");  // nothing left to start
+  EXPECT_NE(log().find("SetForeground_TessaroKZManager"), std::string::npos) << log();
+}
+
 TEST_F(Zlt2_2Run, FindingsAreListedOneALineAndEndWithStatusOne) {
   tes::Arb1Zlt2 r = good_record();
   r.SectionType = 9;

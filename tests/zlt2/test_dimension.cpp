@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "font_source.h"
+#include "golden_listing.h"
 #include "framework/project/metafile.h"
 #include "framework/project/plotter.h"
 #include "incl/metcom.h"
@@ -15,6 +17,7 @@
 #include "incl/olicom.h"
 #include "timber/common/dimension.h"
 #include "timber/common/world.h"
+#include "timber/zlt2/sketch.h"
 #include "zlt2_fixture.h"
 
 namespace {
@@ -31,12 +34,15 @@ class Drawing : public Zlt2Test {
  protected:
   void SetUp() override {
     Zlt2Test::SetUp();
+    saved_ = tes::metcom;
     // The installation's stroke font, so that the plotter starts without a message.
     std::string error;
     ASSERT_TRUE(mkfont::build_font_file(FONT_SOURCE, (std::filesystem::current_path() / "ZGRA.DAT").string(), error))
         << error;
   }
+  // Each drawing starts from the writer's state of a fresh program.
   void start_metafile() {
+    tes::metcom = tes::Metcom{};
     tes::Metini(21, kName, static_cast<std::int32_t>(std::string_view(kName).size()), 0, 0, 0, 0);
     tes::metcom.rotation = 0.0f;
   }
@@ -44,7 +50,8 @@ class Drawing : public Zlt2Test {
   std::vector<Record> records() {
     tes::Metend();
     std::istringstream in(read_file(std::filesystem::current_path() / kName));
-    std::vector<std::string> lines;
+    std::vector<std::string>& lines = lines_;
+    lines.clear();
     for (std::string l; std::getline(in, l);) {
       if (!l.empty() && l.back() == '\r') l.pop_back();
       lines.push_back(l);
@@ -75,6 +82,12 @@ class Drawing : public Zlt2Test {
     return out;
   }
   static constexpr const char* kName = "MASS.MET";
+  void TearDown() override {
+    tes::metcom = saved_;
+    Zlt2Test::TearDown();
+  }
+  std::vector<std::string> lines_;  // the lines of the metafile records() read last
+  tes::Metcom saved_;
 };
 
 TEST_F(Drawing, LabelKinds) {
@@ -237,6 +250,62 @@ TEST(Ozschn2, LinesAgainstATurnedEllipse) {
   // One point twice: no line.
   tes::Ozschn2(X1, Y1, X2, Y2, 3, 3, 3, 3, 10, 10, 4, 2, 0, flag);
   EXPECT_EQ(flag, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class Sketches : public Drawing {
+ protected:
+  // The sketch drawn into a metafile on the 240 x 180 world window; its records.
+  std::vector<Record> sketch(const std::function<void()>& draw, std::vector<std::string>& lines) {
+    start_metafile();
+    tes::Mwscal(0, 240, 0, 180, tes::metcom.window[0], tes::metcom.window[1], tes::metcom.window[2],
+                tes::metcom.window[3], 0);
+    draw();
+    const std::vector<Record> rs = records();
+    lines = lines_;
+    return rs;
+  }
+  static std::vector<std::string> labels(const std::vector<Record>& rs) {
+    std::vector<std::string> out;
+    for (const auto& [text, move] : texts(rs)) out.push_back(text);
+    return out;
+  }
+};
+
+TEST_F(Sketches, SmallPicturesOfTheFiveTypes) {
+  std::vector<std::string> lines;
+  const auto rs = sketch([] { tes::Zl2_typ(); }, lines);
+  timber_test::golden_listing(std::filesystem::path(TES_SOURCE_DIR) / "tests/zlt2/golden", "zl2_typ", lines);
+  // Seventeen rectangles: a move and four sides each, nothing else drawn.
+  std::size_t moves = 0, sides = 0;
+  for (const Record& r : rs) {
+    moves += r.opcode == 4;
+    sides += r.opcode == 5;
+  }
+  EXPECT_EQ(moves, 17u);
+  EXPECT_EQ(sides, 68u);
+  EXPECT_TRUE(labels(rs).empty());
+}
+
+TEST_F(Sketches, TypeSketchesWithTheirDimensionNames) {
+  const std::vector<std::vector<std::string>> want = {
+      {"z", "y", "b1", "b2", "h2", "h1", "h1"},
+      {"z", "y", "b1", "h2", "h1", "h1", "b2/2", "b2/2"},
+      {"z", "y", "b2", "h2", "h1", "h1", "b1/2", "b1/2"},
+      {"z", "y", "b1", "b2", "h2", "h1"},
+      {"z", "y", "b1", "b2", "h2", "h1", "h3", "b3"},
+  };
+  for (std::int32_t type = 1; type <= 5; ++type) {
+    SCOPED_TRACE(type);
+    std::vector<std::string> lines;
+    const auto rs = sketch([type] { tes::Typdim(type); }, lines);
+    timber_test::golden_listing(std::filesystem::path(TES_SOURCE_DIR) / "tests/zlt2/golden",
+                                "typdim" + std::to_string(type), lines);
+    EXPECT_EQ(labels(rs), want[static_cast<std::size_t>(type - 1)]);
+  }
 }
 
 }  // namespace

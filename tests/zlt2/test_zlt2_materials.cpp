@@ -2,6 +2,7 @@
 // conversion of an older numbering and the smallest part dimensions.
 #include <gtest/gtest.h>
 
+#include "canvas_state.h"
 #include "incl/commal.h"
 #include "timber/zlt1_2/zl1mat.h"
 #include "timber/zlt2/zlt2.h"
@@ -114,8 +115,11 @@ TEST_F(Zlt2Test, ConversionAcceptedOrRefused) {
     ASSERT_EQ(write_arb1(), 0);
     const auto stored = read_file(arb1());
     tes::commal.prog_state = 3;
+    const auto before = zlt1_test::pixels();
     script(std::string(key) + "\n");
     ASSERT_EQ(read_arb1(), 0);
+    // The question's window is gone again: the screen is as it was.
+    EXPECT_EQ(zlt1_test::pixels(), before);
     const tes::Arb1Zlt2& r = tes::arb1_zlt2;
     EXPECT_EQ(r.MaterialFileFlag, 1);
     // Old 2 is 3; old 11 has no present number: material 0 with its values kept; old 6 is 12.
