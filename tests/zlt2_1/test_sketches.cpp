@@ -12,7 +12,7 @@
 #include "incl/metcom.h"
 #include "screens_fixture.h"
 #include "timber/common/world.h"
-#include "timber/zlt2_1/sketches.h"
+#include "timber/zlt2/sketch.h"
 
 namespace {
 

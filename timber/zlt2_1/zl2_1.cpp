@@ -21,10 +21,10 @@
 #include "timber/common/screen_helpers.h"
 #include "timber/common/window_image.h"
 #include "timber/common/world.h"
+#include "timber/zlt2/sketch.h"
 #include "timber/zlt2/zlt2.h"
 #include "timber/zlt2_1/fields.h"
 #include "timber/zlt2_1/screens.h"
-#include "timber/zlt2_1/sketches.h"
 
 namespace tes {
 
