@@ -92,15 +92,15 @@ road_setup || fail "tes-setup --demo failed"
 : >"$road_work/spawn.log"
 save_state fresh
 # ZLT1_2 and the viewer: STUETZE3 handed over, then computed.
-road_input STUETZE3 || fail "ZLT1_1 did not hand STUETZE3 over"
+road_input ZLT1_1 ZLT1_2 STUETZE3 || fail "ZLT1_1 did not hand STUETZE3 over"
 save_state handed
-road_compute STUETZE3 || fail "ZLT1_2 did not compute STUETZE3"
+road_compute ZLT1_2 Lexor32 STUETZE3 || fail "ZLT1_2 did not compute STUETZE3"
 save_state computed
 # The batch: STUETZE1 computed by the road (the hand-over file then names the project),
 # then the batch list of three pending positions, written as the manager keeps it: 60
 # records of 36 bytes (name, code, number "(I4)", state; empty records "x" by 25).
 put_back fresh
-{ road_input STUETZE1 && road_compute STUETZE1; } || fail "the road did not compute STUETZE1"
+{ road_input ZLT1_1 ZLT1_2 STUETZE1 && road_compute ZLT1_2 Lexor32 STUETZE1; } || fail "the road did not compute STUETZE1"
 # The programs find their files by name in any case; the compute action writes "STAP".
 stap=$(find "$(road_p1w)" -maxdepth 1 -iname stap | head -n 1)
 [ -n "$stap" ] || fail "the compute action left no batch list"
@@ -151,7 +151,7 @@ run_baseline() { road_run "$baseline_name" ""; }
 run_zlt1_1() {
   road_run ZLT1_1 "" || { cat "$road_work/ZLT1_1.out" "$road_work/shots/boxes.log" 2>/dev/null >&2; return 1; }
 }
-run_zlt1_2() { road_compute STUETZE3; }
+run_zlt1_2() { road_compute ZLT1_2 Lexor32 STUETZE3; }
 run_view() {
   rm -rf "$road_work/view"
   local txt

@@ -72,6 +72,15 @@ class DemoInstallation : public ::testing::Test {
     fs::remove_all(root_, ec);
   }
 
+  // The start state in line 22 of the batch file stapcom.
+  void start_state(int state) {
+    std::vector<std::string> lines = p1test::crlf_lines(p1test::read_file(p1w() / "stapcom"));
+    ASSERT_GE(lines.size(), 22u);
+    lines[21] = std::to_string(state) + std::string(13, ' ');
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    p1test::write_file(p1w() / "stapcom", text);
+  }
   fs::path drive() const { return home_ / "drives" / "c"; }
   fs::path p1w() const { return drive() / "TESSARO" / "P1W"; }
   fs::path project() const { return drive() / "TESSARO" / "W1" / "D1"; }

@@ -11,6 +11,7 @@
 #include "framework/project/help.h"
 #include "framework/screen/fields.h"
 #include "framework/screen/masks.h"
+#include "help_log.h"
 #include "help_source.h"
 #include "incl/arb1_zlt1.h"
 #include "incl/compos.h"
@@ -44,30 +45,6 @@ std::string trimmed(std::string s) {
   return s;
 }
 
-// Passes everything to the script's hooks and notes the help number of every beep: a
-// message beeps once with its number set.
-class HelpLogHooks : public qw::detail::BackendHooks {
- public:
-  HelpLogHooks(std::unique_ptr<qw::detail::BackendHooks> inner, std::vector<int>& log)
-      : inner_(std::move(inner)), log_(log) {}
-  qw::Backend kind() const override { return inner_->kind(); }
-  void window_changed() override { inner_->window_changed(); }
-  bool clipboard_set(const std::string& utf8) override { return inner_->clipboard_set(utf8); }
-  bool clipboard_get(std::string& utf8) override { return inner_->clipboard_get(utf8); }
-  int screen_height() override { return inner_->screen_height(); }
-  void beep() override {
-    log_.push_back(tes::mpull.help_no);
-    inner_->beep();
-  }
-  void sleep_ms(long ms) override { inner_->sleep_ms(ms); }
-  bool feed() override { return inner_->feed(); }
-  std::unique_ptr<qw::detail::BackendHooks> release() { return std::move(inner_); }
-
- private:
-  std::unique_ptr<qw::detail::BackendHooks> inner_;
-  std::vector<int>& log_;
-};
-
 class Page1 : public masks_test::MaskTest {
  protected:
   void SetUp() override {
@@ -79,16 +56,13 @@ class Page1 : public masks_test::MaskTest {
         << error;
     tes::set_help_base("zlt1");
     numbers_ = help_numbers(read_file(fs::path(TES_SOURCE_DIR) / "data/help/zlt1.txt"));
-    auto& hooks = qw::detail::state().hooks;
-    auto wrapper = std::make_unique<HelpLogHooks>(std::move(hooks), shown_);
-    wrapper_ = wrapper.get();
-    hooks = std::move(wrapper);
+    help_log_ = std::make_unique<masks_test::HelpLog>(shown_);
     saved_ = tes::arb1_zlt1;
     tes::arb1_zlt1 = tes::Arb1Zlt1{};
     tes::arb1_defaults(tes::arb1_zlt1);
   }
   void TearDown() override {
-    qw::detail::state().hooks = wrapper_->release();
+    help_log_.reset();
     tes::arb1_zlt1 = saved_;
     tes::mpull.help_no = 0;
     MaskTest::TearDown();
@@ -124,7 +98,7 @@ class Page1 : public masks_test::MaskTest {
 
   std::vector<int> shown_;
   std::map<std::string, int> numbers_;
-  HelpLogHooks* wrapper_ = nullptr;
+  std::unique_ptr<masks_test::HelpLog> help_log_;
   tes::Arb1Zlt1 saved_;
 };
 

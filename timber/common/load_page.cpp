@@ -491,4 +491,18 @@ void Load_page(const LoadPageView& v, const LoadPageSetup& s, std::int32_t& code
   loadmenu.kind = 0;
 }
 
+LoadPageSetup load_page_setup(std::string_view mask_file, std::int32_t table) {
+  LoadPageSetup s;
+  s.mask_file = mask_file;
+  if (table == 2) {
+    s.mask_texts = 42;
+    s.mask_reset = 41;
+    s.mask_table = 40;
+    s.help = -12;
+    s.sunken_width = 33;
+    s.deflection_offset = 49;
+  }
+  return s;
+}
+
 }  // namespace tes

@@ -45,6 +45,41 @@ struct LoadPageSetup {
 // that ended the page after its tests were passed.
 void Load_page(const LoadPageView& v, const LoadPageSetup& s, std::int32_t& code);
 
+// The page bound to a column record with the load fields the timber records share
+// (LoadNameH ... LoadSumHZ, UseHZ, DeflectionH, DeflectionHZ, the captions, ScratchText):
+// table 1 load case H, table 2 load case HZ. The caller binds grade_number.
+template <class Record>
+LoadPageView record_load_view(Record& r, std::int32_t table) {
+  const bool hz = table == 2;
+  LoadPageView v;
+  LoadCaseView& c = v.load;
+  c.names = hz ? r.LoadNameHZ.data() : r.LoadNameH.data();
+  for (std::size_t k = 0; k < 5; ++k) c.values[k] = hz ? r.LoadHZ[k].data() : r.LoadH[k].data();
+  c.sums = hz ? r.LoadSumHZ.data() : r.LoadSumH.data();
+  c.count = hz ? &r.LoadCountHZ : &r.LoadCountH;
+  c.dimension = 10;
+  c.table = hz ? 2 : 1;
+  c.scratch = r.ScratchText.ref();
+  v.caption_delete = r.CaptionDelete.view();
+  v.caption_insert = r.CaptionInsert.view();
+  if (hz) {
+    v.deflection = &r.DeflectionHZ;
+    v.sums_h = r.LoadSumH.data();
+    v.caption_deflection = r.CaptionDeflectionHZ.view();
+  } else {
+    v.use_hz = &r.UseHZ;
+    v.deflection = &r.DeflectionH;
+    v.deflection_hz = &r.DeflectionHZ;
+    v.caption_use_hz = r.CaptionUseHZ.view();
+    v.caption_deflection = r.CaptionDeflectionH.view();
+  }
+  return v;
+}
+// The masks and help numbers of the load pages in an input mask file: table 1 (H) masks
+// 32, 24, 31, 30 and help -11; table 2 (HZ) masks 42, 24, 41, 40, help -12, the sunken
+// field 33 wide and the deflection switch at L + 49.
+LoadPageSetup load_page_setup(std::string_view mask_file, std::int32_t table);
+
 // ---- the row operations and tests of the page, each on the view ---------------------
 // 1 when any of rows 1 to 10 of link table `table` is linked in component k (1..5).
 std::array<std::int32_t, 5> link_flags(std::int32_t table);

@@ -25,6 +25,11 @@ void Lmtxbx(std::int32_t colour, std::int32_t row, std::int32_t column, std::int
 void Lmtumr(std::int32_t row, std::int32_t end_row, std::int32_t column, std::int32_t end_column,
             std::int32_t no_scroll, std::int32_t& hit);
 
+// Takes entry k (1 to `choices`) of the open pull-down list out of choice: disabled, and
+// its number no longer shown in the list's value column. The jump pages of the input
+// programs use it for the pages not reached yet.
+void disable_list_entry(std::int32_t k, std::int32_t choices);
+
 // Mode 1 keeps the jump-target row and column in slot 1..5; mode 2 asks for a redraw,
 // clears the cursor words and the clock mode, and restores the slot's jump target.
 void Savepos(std::int32_t mode, std::int32_t slot);

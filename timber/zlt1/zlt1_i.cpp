@@ -6,13 +6,12 @@
 #include "framework/project/datu.h"
 #include "framework/project/file_reason.h"
 #include "framework/project/openan.h"
-#include "framework/project/pfadx.h"
 #include "framework/screen/fields.h"
 #include "framework/screen/screen.h"
 #include "incl/commal.h"
 #include "incl/compos.h"
-#include "ostrel/locks.h"
 #include "timber/common/screen_helpers.h"
+#include "timber/common/temporary_save.h"
 #include "timber/zlt1/listing.h"
 #include "timber/zlt1/zlt1.h"
 
@@ -20,18 +19,7 @@ namespace tes {
 
 namespace {
 
-constexpr std::int32_t kProjectFolder = 2;
 constexpr std::int32_t kStatusWindow = 250;
-
-// The position is given back when the listing is not written.
-void release_position() {
-  rt::Chars<80> folder;
-  std::int32_t length = 0;
-  Pfadg(kProjectFolder, length, folder.ref());
-  std::string path(folder.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(length, 0, 80)));
-  path += '\0';
-  ostrel::UnLockPosition(compos.pos_number, path);
-}
 
 }  // namespace
 
@@ -46,7 +34,7 @@ bool Zlt1_i(std::int32_t unit, std::int32_t& status, std::int32_t mode) {
   if (commal.key_result == kKeyCancel) {
     status = 1;
     commal.key_result = 0;
-    release_position();
+    release_current_position();
     std::int32_t redraw = 1;
     Lmgpma(1, 1, redraw);
     return false;

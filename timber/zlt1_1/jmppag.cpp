@@ -6,8 +6,7 @@
 #include "framework/screen/masks.h"
 #include "framework/screen/screen.h"
 #include "incl/compos.h"
-#include "incl/mpull.h"
-#include "incl/rdpull_com.h"
+#include "timber/common/screen_helpers.h"
 #include "timber/zlt1_1/program.h"
 
 namespace tes {
@@ -15,17 +14,6 @@ namespace tes {
 namespace {
 
 constexpr std::int32_t kChoices = 5;
-
-// Takes entry k of the open list out of choice: disabled, its number no longer shown.
-void disable_entry(std::int32_t k) {
-  if (k < 1 || k > std::min(kChoices, mpull.item_count)) return;
-  const auto i = static_cast<std::size_t>(k - 1);
-  mpull.item_disabled[i] = 1;
-  const std::int32_t code = rdpull_com.par[0][5];
-  const std::int32_t start = code / 100, length = code % 100;
-  for (std::int32_t c = start; c < start + length && c <= 50; ++c)
-    if (c >= 1) mpull.item_text[i].at1(static_cast<std::size_t>(c)) = ' ';
-}
 
 }  // namespace
 
@@ -44,10 +32,10 @@ void Jmppag(std::int32_t& result, std::int32_t& choice, std::string_view mask_fi
     // After a temporary save only the pages up to the one reached are offered.
     if (compos.pos_values[14] == 1) {
       const std::int32_t reached = std::max<std::int32_t>(compos.pos_values[13], choice);
-      for (std::int32_t k = reached + 1; k <= kChoices; ++k) disable_entry(k);
+      for (std::int32_t k = reached + 1; k <= kChoices; ++k) disable_list_entry(k, kChoices);
     }
-    if (r.DeflectionH != 1 && r.DeflectionHZ != 1) disable_entry(3);
-    if (!page4.shown) disable_entry(4);
+    if (r.DeflectionH != 1 && r.DeflectionHZ != 1) disable_list_entry(3, kChoices);
+    if (!page4.shown) disable_list_entry(4, kChoices);
 
     float value = static_cast<float>(choice);
     rt::Chars<1> text;

@@ -15,6 +15,7 @@
 #include "ostrel/boxes.h"
 #include "rt/codepage.h"
 #include "rt/runtime.h"
+#include "timber/common/input_manager.h"
 #include "timber/zlt1/listing.h"
 #include "timber/zlt1/zlt1.h"
 #include "timber/zlt1_1/program.h"
@@ -46,14 +47,6 @@ bool print_run() {
   return listed;
 }
 
-// The data files kept with the position beside file 1: the load links (16) and the
-// results that other positions take loads from (17).
-void set_extra_files() {
-  comzus.zus_count = 2;
-  comzus.zus_files[0] = 16;
-  comzus.zus_files[1] = 17;
-}
-
 }  // namespace
 
 void Zlt1_1() {
@@ -76,51 +69,14 @@ void Zlt1_1() {
   set_save_hook(Ippa);
   commal.key_result = 0;
 
-  rt::Chars<30> next;
-  for (;;) {
-    set_extra_files();
-    if (single) {
-      commal.prog_state = kStateLoadPosition;
-      Modifi(position);
-    } else {
-      Mask();
-    }
-    const std::int32_t state = commal.prog_state;
-    std::int32_t status = 0;
-    if (state == 0) {
-      next = "START";
-      break;
-    }
-    if (state == 1) {
-      Zlt1_e(status);
-      const std::int32_t r = commal.key_result;
-      if (r != 2 && r != 3 && r != 5) Pabspr(status);
-    } else if (state == 2 || state == 3) {
-      Zlt1_e(status);
-      const std::int32_t r = commal.key_result;
-      const bool saved = r != 3 && r != 5;
-      if (saved) Pabspr(status);
-      if (state == 3 && single && saved) {
-        next = " ";
-        break;
-      }
-    } else if (state == 4) {
-      next = "zlt1_0";
-      break;
-    } else if (state == 5) {
-      if (print_run()) {
-        next = "AUSG.EXE";
-        break;
-      }
-      // Nothing listed: no viewer; a run for one position ends here.
-      if (single) {
-        next = " ";
-        break;
-      }
-    }
-  }
-  Endmsk();
-  Chai30(next.ref());
+  InputPasses passes;
+  passes.edit = [](std::int32_t& status) {
+    Zlt1_e(status);
+    return true;
+  };
+  passes.print_run = print_run;
+  passes.compute_action = "zlt1_0";
+  input_manager_loop(single, position, passes);
 }
 
 }  // namespace tes

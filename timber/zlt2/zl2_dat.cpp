@@ -14,19 +14,7 @@ void zlt2_refresh_captions(Arb1Zlt2& rec) {
   rec.CaptionDeflectionHZ = msktxt(5).view();
 }
 
-void Zl2_dat() {
-  // A fresh record: reals, strength values and load values 0, every text blank.
-  Arb1Zlt2 r;
-  const Arb1Zlt2& before = arb1_zlt2;
-  // Integer words 36 to 100 keep what the position before left.
-  r.Words36to39 = before.Words36to39;
-  r.SketchGroup = before.SketchGroup;
-  r.Words41to42 = before.Words41to42;
-  r.SketchWords43to48 = before.SketchWords43to48;
-  r.SketchLinesOff = before.SketchLinesOff;
-  r.SketchWords50to51 = before.SketchWords50to51;
-  r.Words52to100 = before.Words52to100;
-
+void zlt2_defaults(Arb1Zlt2& r) {
   r.PartMaterial = {3, 3, 3};
   r.SectionType = 1;
   r.ConnectionType = 1;
@@ -49,7 +37,22 @@ void Zl2_dat() {
   rt::read_internal(r.NailText.view(), "(i2,3x,i3)", items);
   r.NailDiameter = static_cast<float>(diameter);
   r.NailLength = static_cast<float>(length);
+}
 
+void Zl2_dat() {
+  // A fresh record: reals, strength values and load values 0, every text blank.
+  Arb1Zlt2 r;
+  const Arb1Zlt2& before = arb1_zlt2;
+  // Integer words 36 to 100 keep what the position before left.
+  r.Words36to39 = before.Words36to39;
+  r.SketchGroup = before.SketchGroup;
+  r.Words41to42 = before.Words41to42;
+  r.SketchWords43to48 = before.SketchWords43to48;
+  r.SketchLinesOff = before.SketchLinesOff;
+  r.SketchWords50to51 = before.SketchWords50to51;
+  r.Words52to100 = before.Words52to100;
+
+  zlt2_defaults(r);
   zlt2_refresh_captions(r);
   arb1_zlt2 = r;
   for (std::int32_t part = 1; part <= kZlt2Parts; ++part) zl2mat_part(arb1_zlt2, part);

@@ -16,11 +16,10 @@ float mul(float a, float b) { return static_cast<float>(static_cast<double>(a) *
 bool glulam(std::int32_t material) { return material >= 8 && material <= 11; }
 
 // The twelve values of the material's line; zeros when the file or the line is missing.
-std::int32_t lookup(std::int32_t material, std::array<float, 12>& values) {
+std::int32_t lookup(const sys::HostPath& path, std::int32_t material, std::array<float, 12>& values) {
   values.fill(0.0f);
   if (material == 0) return MAT_OK;
   GradeLine found;
-  const sys::HostPath path = sys::host_path("MATHOLZ.DAT");
   const GradeLookup l = path.ok() ? find_grade_line(path.path, material, found) : GradeLookup::NoFile;
   switch (l) {
     case GradeLookup::Found:
@@ -38,6 +37,13 @@ std::int32_t lookup(std::int32_t material, std::array<float, 12>& values) {
 std::int32_t Zl2mat(std::int32_t material, float& G, float& GRed, float& E, float& EPerp,
                     std::array<float, 16>& stress, std::int32_t FactorFlag, float& GlobalFactor,
                     std::int32_t MaterialFileFlag) {
+  return zl2mat_from(sys::host_path("MATHOLZ.DAT"), material, G, GRed, E, EPerp, stress, FactorFlag, GlobalFactor,
+                     MaterialFileFlag);
+}
+
+std::int32_t zl2mat_from(const sys::HostPath& grade_file, std::int32_t material, float& G, float& GRed, float& E,
+                         float& EPerp, std::array<float, 16>& stress, std::int32_t FactorFlag, float& GlobalFactor,
+                         std::int32_t MaterialFileFlag) {
   if (MaterialFileFlag == 0) {
     if (material < 0 || material > zlt2::kMaxOldMaterial) return MAT_GRADE_RANGE;
     if (FactorFlag == 0) GlobalFactor = 1.0f;
@@ -58,7 +64,7 @@ std::int32_t Zl2mat(std::int32_t material, float& G, float& GRed, float& E, floa
 
   if (material < 0 || material > zlt2::kMaxMaterial) return MAT_GRADE_RANGE;
   std::array<float, 12> v{};
-  const std::int32_t status = lookup(material, v);
+  const std::int32_t status = lookup(grade_file, material, v);
   if (FactorFlag == 0) GlobalFactor = 1.0f;
   if (material == 2) {
     // This material is always taken with these tension values.

@@ -11,6 +11,7 @@
 
 #include "incl/arb1_zlt2.h"
 #include "rt/chars.h"
+#include "sys/paths.h"
 #include "timber/common/buckling_page.h"
 
 namespace tes {
@@ -48,6 +49,9 @@ inline constexpr std::int32_t kRangeMessage = -41;
 // values), factor 1 and the other reals 0, empty load cases, the table nail, the captions
 // from mask 1 of the input mask file and the material values of the three parts.
 void Zl2_dat();
+// The named defaults of a new position (integer words 1 to 35, the factor, the table nail,
+// the dowel letter and the short names) on `rec`, without captions and material values.
+void zlt2_defaults(Arb1Zlt2& rec);
 // Copies texts 1 to 5 of mask 1 of the input mask file into the caption positions, cut to
 // 6, 7, 13, 25 and 26 characters.
 void zlt2_refresh_captions(Arb1Zlt2& rec);
@@ -86,6 +90,10 @@ std::int32_t Dowtyp(char letter);
 std::int32_t Zl2mat(std::int32_t material, float& G, float& GRed, float& E, float& EPerp,
                     std::array<float, 16>& stress, std::int32_t FactorFlag, float& GlobalFactor,
                     std::int32_t MaterialFileFlag);
+// Zl2mat with the grade file at `grade_file` (the installer's, outside a program folder).
+std::int32_t zl2mat_from(const sys::HostPath& grade_file, std::int32_t material, float& G, float& GRed, float& E,
+                         float& EPerp, std::array<float, 16>& stress, std::int32_t FactorFlag, float& GlobalFactor,
+                         std::int32_t MaterialFileFlag);
 // Zl2mat for part p (1 to 3) of the record, with its material number.
 std::int32_t zl2mat_part(Arb1Zlt2& rec, std::int32_t part);
 

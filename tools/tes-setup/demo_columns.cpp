@@ -41,16 +41,6 @@ constexpr int kDemoProject = 1;
 constexpr int kUnit = 41;
 constexpr std::size_t kPlanPage = 20 * tes::kPlanRecord;
 
-// A link of the position's link table (table, row, component as the load pages address
-// them), with what the load-transfer dialog left in it.
-struct DemoLink {
-  std::int32_t table, row, component;
-  std::int32_t link;  // < 0: a stored value
-  std::int32_t support, load, reaction;
-  double factor, value;
-  const char* source;  // the source position
-};
-
 struct DemoColumn {
   DemoColumnText text;
   tes::Arb1Zlt1 record;
@@ -200,14 +190,14 @@ class ScratchHome {
   fs::path home_, root_;
 };
 
-// The input record in its framing, written by the record writer.
-bool record_file(const fs::path& host, const tes::Arb1Zlt1& rec, std::string& bytes) {
+// The input record in its framing, written by the program's record writer.
+bool record_file(const fs::path& host, const DemoRecordWriter& write, std::string& bytes) {
   rt::OpenSpec spec;
   spec.host_path = host.string();
   spec.status = rt::OpenStatus::Unknown;
   spec.form = rt::Form::Unformatted;
   if (!rt::open(kUnit, spec).ok()) return false;
-  const bool written = tes::arb1_write(kUnit, rec) == tes::ARB1_OK;
+  const bool written = write(kUnit);
   const bool closed = rt::close(kUnit).ok();
   return written && closed && read_bytes(host, bytes);
 }
@@ -220,7 +210,7 @@ std::string data_file_name(std::int32_t pos, std::int32_t n) {
 
 }  // namespace
 
-void demo_columns(Installer& in) {
+void enter_demo_positions(Installer& in, const std::vector<DemoEntry>& entries) {
   const fs::path project = in.on_drive(tes::project_folder_name('C', kDemoProject));
   const fs::path plann = project / "PLANN";
   std::string plan;
@@ -236,11 +226,11 @@ void demo_columns(Installer& in) {
   // The plan file is written last, with the positions whose files were all written; a
   // failure stops at the position it meets.
   bool entered = false;
-  for (const DemoColumn& c : demo_columns_table()) {
+  for (const DemoEntry& c : entries) {
     if (in_plan(plan, c.text.name)) continue;
     tes::NewPosition p;
     p.name = c.text.name;
-    p.code = "F.086";
+    p.code = c.code;
     p.desc1 = rt::utf8_to_cp850(c.text.desc1);
     p.desc2 = rt::utf8_to_cp850(c.text.desc2);
     for (const char* line : c.text.description) p.description.push_back(rt::utf8_to_cp850(line));
@@ -256,7 +246,7 @@ void demo_columns(Installer& in) {
       in.fail(failure + ": " + (why.empty() ? std::string("the plan file cannot be written") : why));
       break;
     }
-    if (!record_file(work / "ARB1", c.record, record) || !scratch.link_file(c.links, links)) {
+    if (!record_file(work / "ARB1", c.write_record, record) || !scratch.link_file(c.links, links)) {
       in.fail(failure + ": its input record or link file cannot be written");
       break;
     }
@@ -270,6 +260,16 @@ void demo_columns(Installer& in) {
     entered = true;
   }
   if (entered) in.file(plann, plan, Policy::Refresh);
+}
+
+void demo_columns(Installer& in) {
+  std::vector<DemoEntry> entries;
+  for (const DemoColumn& c : demo_columns_table()) {
+    const tes::Arb1Zlt1 record = c.record;
+    entries.push_back({c.text, "F.086", [record](int unit) { return tes::arb1_write(unit, record) == tes::ARB1_OK; },
+                       c.links});
+  }
+  enter_demo_positions(in, entries);
 }
 
 }  // namespace setup

@@ -3,6 +3,8 @@
 // file (data file 16).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "installer.h"
@@ -42,8 +44,35 @@ inline const std::vector<DemoColumnText>& demo_column_texts() {
   return texts;
 }
 
-// Enters the demo columns that the project's plan file does not hold yet. A position
-// already in the plan file is left as it is, with all its files.
+// A link of the position's link table (table, row, component as the load pages address
+// them), with what the load-transfer dialog left in it.
+struct DemoLink {
+  std::int32_t table, row, component;
+  std::int32_t link;  // < 0: a stored value
+  std::int32_t support, load, reaction;
+  double factor, value;
+  const char* source;  // the source position
+};
+
+// Writes a position's input record on an open unformatted unit; false when it failed.
+using DemoRecordWriter = std::function<bool(int unit)>;
+
+// A demo position of a timber program: its texts, its program code, its input record and
+// its links.
+struct DemoEntry {
+  DemoColumnText text;
+  const char* code;
+  DemoRecordWriter write_record;
+  std::vector<DemoLink> links;
+};
+
+// Enters the positions that the demo project's plan file does not hold yet: plan record
+// and description by the position installer, the input record (data file 1) by its
+// writer and the link file (data file 16) by the link table's save. A position already in
+// the plan file is left as it is, with all its files.
+void enter_demo_positions(Installer& in, const std::vector<DemoEntry>& entries);
+
+// Enters the demo columns STUETZE1 to STUETZE4.
 void demo_columns(Installer& in);
 
 }  // namespace setup

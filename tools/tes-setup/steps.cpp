@@ -6,6 +6,7 @@
 
 #include "catalogue_source.h"
 #include "demo_columns.h"
+#include "demo_multipart.h"
 #include "font_source.h"
 #include "help_source.h"
 #include "installer.h"
@@ -198,6 +199,7 @@ const std::vector<Step>& steps() {
       {"demo project W1", true, demo_project},
       {"demo project files", true, demo_project_files},
       {"demo columns", true, demo_columns},
+      {"demo multi-part column", true, demo_multipart_column},
   };
   return table;
 }

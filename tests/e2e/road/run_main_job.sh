@@ -36,4 +36,13 @@ for r in 0 1 2 3; do
   flag=$(dd if="$plan" bs=1 skip=$((r * 400 + 2)) count=1 2>/dev/null)
   [ "$flag" = 1 ] || { echo "position $((r + 1)): listing flag '$flag'"; exit 1; }
 done
+# The multi-part column: the stand-in's note (its first line names ZLT2_2) and the input
+# listing, each as the viewer's text.
+note=$(echo "$out" | sed -n 's/^demo: MSTUETZE1: note .* (text: \(.*\))$/\1/p')
+[ -s "$note" ] || { echo "MSTUETZE1: no note text '$note'"; exit 1; }
+echo "$out" | grep -q "^demo: MSTUETZE1: note's first line: .*ZLT2_2" || { echo "MSTUETZE1: no note's first line"; exit 1; }
+input=$(echo "$out" | sed -n 's/^demo: MSTUETZE1: input listing .* (text: \(.*\))$/\1/p')
+[ -s "$input" ] || { echo "MSTUETZE1: no input listing text '$input'"; exit 1; }
+grep -q "Querschnittstyp" "$input" || { echo "MSTUETZE1: $input is no input listing"; exit 1; }
+[ "$note" != "$input" ] || { echo "MSTUETZE1: the note and the input listing are one file"; exit 1; }
 echo "main job ok"

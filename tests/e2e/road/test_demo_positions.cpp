@@ -24,6 +24,8 @@
 #include "timber/common/arb1_record.h"
 #include "timber/zlt1_2/zl1kern.h"
 #include "timber/zlt1_2/zl1mat.h"
+#include "timber/zlt2/arb1_zlt2_record.h"
+#include "timber/zlt2/zlt2.h"
 
 namespace {
 
@@ -184,8 +186,9 @@ TEST_F(DemoPositions, PlanRecordsNameTheFourColumns) {
     EXPECT_EQ(rec.substr(20, 75).find_first_not_of(" 0"), std::string::npos) << kNames[i];
     EXPECT_NE(rec.substr(295, 50).find_first_not_of(' '), std::string::npos) << kNames[i] << ": description";
   }
-  // The fifth slot stays free.
-  EXPECT_EQ(plan.substr(4 * 400 + 345, 21), std::string(21, ' '));
+  // The fifth slot holds the multi-part column, the sixth stays free.
+  EXPECT_EQ(plan.substr(4 * 400 + 345, 21), "MSTUETZE1       F.092");
+  EXPECT_EQ(plan.substr(5 * 400 + 345, 21), std::string(21, ' '));
   // The load-transfer library finds each position by its name.
   for (int i = 0; i < 4; ++i) {
     rt::Chars<260> file;
@@ -358,6 +361,64 @@ struct Design {
   float utilisation;   // stability H (or HZ for the circle)
   float b, h, d;       // resulting section, m
 };
+
+// MSTUETZE1, the multi-part column: two parts nailed together, as its input program would
+// store it, with the material values of the installed grade file and an empty link file.
+TEST_F(DemoPositions, TheMultiPartColumnReadsBackAsIntended) {
+  const fs::path p = project() / data_file(5, 1);
+  ASSERT_EQ(fs::file_size(p), 2030u);
+  rt::OpenSpec spec;
+  spec.host_path = p.string();
+  spec.status = rt::OpenStatus::Old;
+  spec.form = rt::Form::Unformatted;
+  spec.read_only = true;
+  ASSERT_TRUE(rt::open(kUnit, spec).ok());
+  tes::Arb1Zlt2 r;
+  ASSERT_EQ(tes::arb1_zlt2_read(kUnit, r), tes::ARB1_OK);
+  rt::close(kUnit);
+  EXPECT_EQ(r.SectionType, 1);
+  EXPECT_EQ(r.PartMaterial, (std::array<std::int32_t, 3>{3, 9, 3}));
+  // S 10 and BS 14 of MATHOLZ.DAT; glued laminated timber keeps G' = G.
+  EXPECT_FLOAT_EQ(r.PartE[0], 10000.0f);
+  EXPECT_FLOAT_EQ(r.PartE[1], 11000.0f);
+  EXPECT_FLOAT_EQ(r.PartGRed[0], 333.33334f);
+  EXPECT_FLOAT_EQ(r.PartGRed[1], 500.0f);
+  EXPECT_FLOAT_EQ(r.PartStress[2][0], 14.0f);
+  EXPECT_EQ(r.PartStress[3], r.PartStress[1]);
+  EXPECT_FLOAT_EQ(r.PartB1, 20.0f);
+  EXPECT_FLOAT_EQ(r.PartH1, 16.0f);
+  EXPECT_FLOAT_EQ(r.PartB2, 12.0f);
+  EXPECT_FLOAT_EQ(r.PartH2, 20.0f);
+  EXPECT_FLOAT_EQ(r.MinPartB, 0.12f);
+  EXPECT_FLOAT_EQ(r.MinPartH, 0.16f);
+  EXPECT_EQ(r.ConnectionType, 1);
+  EXPECT_EQ(r.ConnectorCount, 3);
+  EXPECT_EQ(r.NailText.str(), "31 x  80  ");
+  EXPECT_FLOAT_EQ(r.ConnDistance2[1], 0.05f);
+  EXPECT_EQ(r.UseHZ, 1);
+  EXPECT_EQ(r.LoadSumH, (tes::LoadSums{-30, 0, 0, 0, 5}));
+  EXPECT_EQ(r.LoadSumHZ, r.LoadSumH);
+  EXPECT_EQ(r.LoadNameHZ[0].trimmed(), "Lastfall H");
+  EXPECT_EQ(r.DeflectionH, 1);
+  EXPECT_EQ(r.SupportCaseY, 2);
+  EXPECT_EQ(r.SupportCaseZ, 3);
+  EXPECT_FLOAT_EQ(r.BucklingLengthY1, 3.0f);
+  EXPECT_FLOAT_EQ(r.BucklingLengthZ1, 2.121321f);
+  EXPECT_EQ(tes::zlt2_out_of_range(r), false);
+  std::vector<sadrik::BindEntry> links;
+  ASSERT_EQ(sadrik::parse_link_file(slurp(project() / data_file(5, 16)), links), 0);
+  EXPECT_TRUE(links.empty());
+}
+
+// Installing the demo again changes no byte of the multi-part column.
+TEST_F(DemoPositions, ASecondInstallationLeavesTheMultiPartColumn) {
+  const std::vector<std::string> files = {"PLANN", data_file(5, 0), data_file(5, 1), data_file(5, 16)};
+  std::vector<std::string> before;
+  for (const std::string& f : files) before.push_back(slurp(project() / f));
+  std::string out;
+  ASSERT_EQ(install(home(), out), 0) << out;
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(slurp(project() / files[i]), before[i]) << files[i];
+}
 
 class DemoDesigns : public DemoPositions, public ::testing::WithParamInterface<Design> {};
 
