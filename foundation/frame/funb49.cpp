@@ -63,7 +63,7 @@ ResultLimit build(Build& b, const CalcRecord& BGV, std::int32_t rw, std::int32_t
   lib44.pos(kScheduleUnit) = 1;
   const double records = (double(BV(3)) - BV(2) + 1.0) / double(rw);
   std::vector<std::array<float, 9>> rec;
-  for (long j = 1; j <= records + 0.001 && (j - 1) * rw < static_cast<long>(b.fu4.size()); ++j) {
+  for (long j = 1; static_cast<double>(j) <= records + 0.001 && (j - 1) * rw < static_cast<long>(b.fu4.size()); ++j) {
     std::array<float, 9> r{};
     for (long k = 1; k <= 8; ++k) r[static_cast<std::size_t>(k)] = word(b.fu4, rw * (j - 1) + k);
     rec.push_back(r);

@@ -24,4 +24,16 @@ ResultLimit FUNB49(std::int32_t& status, std::int32_t control, rt::Array<float, 
                    std::int32_t& n4, std::int32_t& n5, std::int32_t& n6, std::span<float> fu4, std::span<float> fu5,
                    std::span<float> fu6, std::int32_t record_words = 8);
 
+// FUNB51: the starter bars of a single footing (kinds 1 and 5 with a length addition not
+// below 0), appended to the result arrays behind the schedule's positions. `result` 0; 2 when
+// the reinforcement ratio exceeds 6 % (nothing appended); 1 when more than 480 placement words
+// are in use (after mask 3 of "boka2.msk"). `repeat` is always 0. `status` is handed to the
+// open of FU7. A capacity of the arrays met ends the routine with that limit.
+ResultLimit FUNB51(std::int32_t& status, std::int32_t control, rt::Array<float, 150>& BV, const CalcRecord& BGV,
+                   std::int32_t& n4, std::int32_t& n5, std::int32_t& n6, std::span<float> fu4, std::span<float> fu5,
+                   std::span<float> fu6, std::int32_t& result, std::int32_t& repeat);
+
+// VERAL0: value / 7 / (1 + 0.4 trunc(class / 10)), doubled for kind 2.
+float VERAL0(std::int32_t kind, float concrete_class, float value);
+
 }  // namespace tes

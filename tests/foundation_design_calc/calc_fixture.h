@@ -43,6 +43,17 @@ struct Results {
   float w6(long k) const { return fu6[static_cast<std::size_t>(k - 1)]; }
 };
 
+// Example A's six placements of its plate: three of mark 1 at `angle` (the x bars), three of
+// `second` at 0 (mm, radians).
+inline void example_a_placements(Results& res, float angle, float second) {
+  res.placement({1, 1, 170, 85, 50, 245, angle, 0});
+  res.placement({1, 10, 165, 255, 50, 245, angle, 0});
+  res.placement({1, 1, 170, 1910, 50, 245, angle, 0});
+  res.placement({second, 1, 170, 50, 85, 260, 0, 0});
+  res.placement({second, 10, 165, 50, 255, 260, 0, 0});
+  res.placement({second, 1, 170, 50, 1910, 260, 0, 0});
+}
+
 // Clears the job blocks; the progress window draws nothing and needs no batch list.
 inline void clear_blocks() {
   fdtest::clear_shared_job();

@@ -228,13 +228,7 @@ TEST(Conversion, ExampleAOnePositionSixPlacements) {
   fdcalc::example_a_footing();
   fdcalc::Results res;
   res.position({12, 1, 0, -190, 1890, 220});
-  const float hp = 1.5707951f;
-  res.placement({1, 1, 170, 85, 50, 245, hp, 0});
-  res.placement({1, 10, 165, 255, 50, 245, hp, 0});
-  res.placement({1, 1, 170, 1910, 50, 245, hp, 0});
-  res.placement({1, 1, 170, 50, 85, 260, 0, 0});
-  res.placement({1, 10, 165, 50, 255, 260, 0, 0});
-  res.placement({1, 1, 170, 50, 1910, 260, 0, 0});
+  fdcalc::example_a_placements(res, 1.5707951f, 1.0f);
   fundih.JOBI(60) = 1;
   fundih.JOBI(61) = 6;
   tes::Bokrbf(res.fu4, res.fu5, res.fu6);

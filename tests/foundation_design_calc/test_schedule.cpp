@@ -39,13 +39,7 @@ fdcalc::Results example_a() {
   fdcalc::Results res;
   res.position({12, 1, 0, -190, 1890, 220});
   res.position({12, 1, 0, -190, 1890, 220});
-  const float hp = 1.5707964f;  // pi / 2 to the float's precision: snapped
-  res.placement({1, 1, 170, 85, 50, 245, hp, 0});
-  res.placement({1, 10, 165, 255, 50, 245, hp, 0});
-  res.placement({1, 1, 170, 1910, 50, 245, hp, 0});
-  res.placement({2, 1, 170, 50, 85, 260, 0, 0});
-  res.placement({2, 10, 165, 50, 255, 260, 0, 0});
-  res.placement({2, 1, 170, 50, 1910, 260, 0, 0});
+  fdcalc::example_a_placements(res, 1.5707964f, 2.0f);  // pi / 2 to the float's precision: snapped
   return res;
 }
 
