@@ -197,3 +197,47 @@ TEST_F(StarterBars, FullLapSetsTheStagger) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StarterBars, AreaInputChoosesTheBar) {
+  boka.BV(27) = 0;   // areas
+  boka.BV(29) = 16;  // cm2 in total: from 12 mm up, 4 x 25 mm give 19.6
+  std::int32_t result = -1;
+  ASSERT_EQ(run(result), ResultLimit::none);
+  EXPECT_EQ(result, 0);
+  const auto fu7 = fdtest::read_bytes(p1w() / "FU7");
+  EXPECT_EQ(fdtest::word_real(fu7, 1), 5.0f);
+  for (int k = 1; k <= 4; ++k) {
+    const auto r = record(k);
+    EXPECT_EQ(r[8], 2.5f) << k;
+    // l1 = trunc(39.68 x 2.5 + 0.5) = 99, lreq = trunc(16 / 19.64 x 99 + 0.5) = 81.
+    EXPECT_EQ(r[11], 38.0f) << k;
+    EXPECT_EQ(r[10], 252.0f) << k;
+    EXPECT_EQ(r[13], 290.0f) << k;
+  }
+  EXPECT_EQ(record(5)[9], 101.0f);
+}
+
+TEST_F(StarterBars, CountsPerPairOfSides) {
+  boka.BV(28) = 0;
+  boka.BV(30) = 3;  // sides 1 and 3 govern: code 2, six bars
+  boka.BV(31) = 2;
+  std::int32_t result = -1;
+  ASSERT_EQ(run(result), ResultLimit::none);
+  const auto fu7 = fdtest::read_bytes(p1w() / "FU7");
+  EXPECT_EQ(fdtest::word_real(fu7, 1), 7.0f);
+  // After the corners, one bar in the middle of each +-y side.
+  const auto m3 = record(5), m1 = record(6);
+  EXPECT_EQ(m3[3], 0.0f);
+  EXPECT_FLOAT_EQ(m3[4], 10.4f);
+  EXPECT_EQ(m3[7], 3.0f);
+  EXPECT_EQ(m1[3], 0.0f);
+  EXPECT_FLOAT_EQ(m1[4], -10.4f);
+  EXPECT_EQ(m1[7], 1.0f);
+  EXPECT_FLOAT_EQ(m3[6], 3.14159f * 3 / 2);  // the foot of side 3 runs in -y
+  EXPECT_FLOAT_EQ(m1[6], 3.14159f / 2);
+  EXPECT_EQ(record(7)[9], 101.0f);
+}
+
+}  // namespace
