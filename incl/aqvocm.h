@@ -15,6 +15,13 @@ inline constexpr int kMaxLayers = 10;
 inline constexpr int kMaxTriangles = 100;
 inline constexpr int kMaxTimes = 100;
 inline constexpr int kMaxSections = 10;
+// Tables whose entry aids write into the row after the last have one spare slot, as the
+// element tables have; a spare slot is never written to the work file.
+inline constexpr int kBoreholeSlots = kMaxBoreholes + 1;
+inline constexpr int kLayerSlots = kMaxLayers + 1;
+inline constexpr int kTriangleSlots = kMaxTriangles + 1;
+inline constexpr int kTimeSlots = kMaxTimes + 1;
+inline constexpr int kSectionSlots = kMaxSections + 1;
 inline constexpr int kMeshLines = 101;     // mesh columns and rows (index 1..101)
 inline constexpr int kSegments = 100;      // segment work list
 inline constexpr int kElementKinds = 9;
@@ -40,17 +47,17 @@ struct Aqvocm {
   rt::Array<rt::Chars<80>, 3> TITLE;
   std::int32_t NB = 0;                     // boreholes, 3..50
   std::int32_t NL = 0;                     // layers, 1..10
-  rt::Array<rt::Chars<80>, kMaxBoreholes> BNAME;
-  rt::Array<float, kMaxBoreholes> BX, BY;  // plan coordinates
-  rt::Array<float, kMaxBoreholes> BVA;     // value a
+  rt::Array<rt::Chars<80>, kBoreholeSlots> BNAME;
+  rt::Array<float, kBoreholeSlots> BX, BY;  // plan coordinates
+  rt::Array<float, kBoreholeSlots> BVA;     // value a
   // HT(b,0) the top of the layers, HT(b,r) the depth of layer r's lower boundary (r = 1..NL),
   // each not above the one before it; HT(b,11) is the borehole's value b (BVB).
-  rt::Array2<float, kMaxBoreholes, 11, 1, 0> HT;
-  rt::Array<rt::Chars<80>, kMaxLayers> LNAME;
-  rt::Array<float, kMaxLayers> LK;         // permeability
-  rt::Array<float, kMaxLayers> LS;         // storage value
+  rt::Array2<float, kBoreholeSlots, 11, 1, 0> HT;
+  rt::Array<rt::Chars<80>, kLayerSlots> LNAME;
+  rt::Array<float, kLayerSlots> LK;         // permeability
+  rt::Array<float, kLayerSlots> LS;         // storage value
   std::int32_t NT = 0;                     // triangles, 1..100
-  rt::Array<std::int32_t, kMaxTriangles> TRI1, TRI2, TRI3;
+  rt::Array<std::int32_t, kTriangleSlots> TRI1, TRI2, TRI3;
   rt::Array<std::int32_t, 5> RESV1;        // carried through the work file only, bit for bit
   std::int32_t IANF = 0;                   // value-b switch
   std::int32_t KIND = 0;                   // computation kind
@@ -62,8 +69,8 @@ struct Aqvocm {
   rt::Array<std::int32_t, 30> SW;          // output switches; 15..30 unused, carried
   rt::Array<std::int32_t, 4> OV;           // isoline counts 1, 2; 3, 4 unused, carried
   rt::Array<std::int32_t, 4> TC;           // end time h, min, s; time-step mode
-  rt::Array<float, kMaxTimes> TZ;          // output times, s
-  rt::Array<std::int32_t, kMaxTimes> TZF;  // output-time flags, one per output time (1 yes, 2 no)
+  rt::Array<float, kTimeSlots> TZ;          // output times, s
+  rt::Array<std::int32_t, kTimeSlots> TZF;  // output-time flags, one per output time (1 yes, 2 no)
   std::int32_t RESV2 = 0;                  // carried through the work file only, bit for bit
   rt::Array<std::int32_t, kElementKinds> KSW;   // element-kind switches
   rt::Array<std::int32_t, kElementKinds> KCNT;  // element row counts
@@ -80,13 +87,13 @@ struct Aqvocm {
   rt::Array2<float, 21, 3> ET9;
   std::int32_t TAILF = 0;                  // trailing value of the work file
   std::int32_t NSECT = 0;                  // sections, 0..10
-  rt::Array<float, kMaxSections> SECTA;    // section coordinate
-  rt::Array<std::int32_t, kMaxSections> SECTB;  // 1 along a mesh row, 2 along a column
-  rt::Array<std::int32_t, kMaxSections> SECTC;  // mesh line the section snaps to
+  rt::Array<float, kSectionSlots> SECTA;    // section coordinate
+  rt::Array<std::int32_t, kSectionSlots> SECTB;  // 1 along a mesh row, 2 along a column
+  rt::Array<std::int32_t, kSectionSlots> SECTC;  // mesh line the section snaps to
   rt::Array<std::int32_t, 100> VISIT;      // not-yet-visited flags of masks and tables, carried
 
   // Per-model values outside the work file.
-  rt::Array<std::int32_t, kMaxTimes> TZH, TZM, TZS;
+  rt::Array<std::int32_t, kTimeSlots> TZH, TZM, TZS;
   rt::Array<std::int32_t, kMaxTriangles> TRX1, TRX2, TRX3;  // further per-triangle values, cleared only
 
   // Mesh.

@@ -107,9 +107,15 @@ TEST_F(AqviniTest, KeepsWhatTheChaptersDefault) {
   EXPECT_EQ(m.VISIT(28), 0);
 }
 
-// The spare row slot of every element table survives.
+// The spare row slot of every element table survives, and so do the spare slots of the
+// borehole, layer and triangle tables.
 TEST_F(AqviniTest, LeavesTheSpareRowSlots) {
   Aqvocm& m = aqvocm;
+  m.BNAME(kBoreholeSlots) = "B51";
+  m.BX(kBoreholeSlots) = m.HT(kBoreholeSlots, 0) = 1.5f;
+  m.LNAME(kLayerSlots) = "L11";
+  m.LK(kLayerSlots) = 2.5f;
+  m.TRI1(kTriangleSlots) = 3;
   for (int k = 1; k <= kElementKinds; ++k) {
     for (int c = 1; c <= kElementColumns[k - 1]; ++c) element(m, k, kElementRows[k - 1] + 1, c) = static_cast<float>(10 * k + c);
   }
@@ -120,6 +126,12 @@ TEST_F(AqviniTest, LeavesTheSpareRowSlots) {
       EXPECT_EQ(element(m, k, kElementRows[k - 1], c), 0.0f) << k << "," << c;
     }
   }
+  EXPECT_EQ(m.BNAME(kBoreholeSlots), "B51");
+  EXPECT_EQ(m.BX(kBoreholeSlots), 1.5f);
+  EXPECT_EQ(m.HT(kBoreholeSlots, 0), 1.5f);
+  EXPECT_EQ(m.LNAME(kLayerSlots), "L11");
+  EXPECT_EQ(m.LK(kLayerSlots), 2.5f);
+  EXPECT_EQ(m.TRI1(kTriangleSlots), 3);
 }
 
 TEST_F(AqviniTest, ValueBIsTheTwelfthHeightSlot) {

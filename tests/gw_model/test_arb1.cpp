@@ -196,6 +196,27 @@ TEST_F(Arb1Test, FullModelRoundTripsByteForByte) {
   EXPECT_EQ(gwtest::file_bytes(path("a")), gwtest::file_bytes(path("c")));
 }
 
+// The spare slots of a full model never reach the file.
+TEST_F(Arb1Test, SpareSlotsAreNeverWritten) {
+  GwModelBuilder full = gwtest::full_model();
+  std::vector<std::uint8_t> before, after;
+  std::string error;
+  ASSERT_TRUE(full.arb1_bytes({}, before, error)) << error;
+  Aqvocm& m = full.model();
+  m.BNAME(kBoreholeSlots) = "Reserve";
+  m.BX(kBoreholeSlots) = m.BVB(kBoreholeSlots) = m.HT(kBoreholeSlots, 0) = 99.0f;
+  m.LNAME(kLayerSlots) = "Reserve";
+  m.LK(kLayerSlots) = m.LS(kLayerSlots) = 99.0f;
+  m.TRI1(kTriangleSlots) = 9;
+  m.TZ(kTimeSlots) = 99.0f;
+  m.TZF(kTimeSlots) = 9;
+  m.SECTA(kSectionSlots) = 99.0f;
+  m.SECTC(kSectionSlots) = 9;
+  for (int k = 1; k <= kElementKinds; ++k) element(m, k, kElementRows[k - 1] + 1, 1) = 99.0f;
+  ASSERT_TRUE(full.arb1_bytes({}, after, error)) << error;
+  EXPECT_EQ(before, after);
+}
+
 // Cut files, with and without the end byte, into a model preset with markers.
 TEST_F(Arb1Test, CutFilesKeepWhatTheyHold) {
   GwModelBuilder src = gwtest::full_model();
