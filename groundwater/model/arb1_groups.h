@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,33 @@ struct Field {
     return s;
   }
 };
+
+// 4-byte items stand little-endian in the file.
+inline std::uint32_t get_word(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+inline void put_word(std::uint8_t* p, std::uint32_t w) {
+  for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(w >> (8 * k));
+}
+// The field's value from its bytes in a record, and back.
+inline void take(const Field& f, const std::uint8_t* p) {
+  if (f.kind == Kind::Text) {
+    std::memcpy(f.p, p, kTextBytes);
+  } else {
+    const std::uint32_t w = get_word(p);
+    std::memcpy(f.p, &w, 4);
+  }
+}
+inline void give(const Field& f, std::uint8_t* p) {
+  if (f.kind == Kind::Text) {
+    std::memcpy(p, f.p, kTextBytes);
+  } else {
+    std::uint32_t w = 0;
+    std::memcpy(&w, f.p, 4);
+    put_word(p, w);
+  }
+}
 
 inline Field text(const char* n, int i, rt::Chars<80>& t) { return {n, i, -1, Kind::Text, t.d}; }
 inline Field count(const char* n, int i, std::int32_t& v, std::int32_t lo, std::int32_t hi) {

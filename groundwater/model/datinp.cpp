@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "groundwater/model/arb1_groups.h"
 #include "groundwater/model/gw_model.h"
@@ -15,8 +14,7 @@ namespace tes {
 namespace arb1_detail {
 
 std::string value_text(const Field& f, const std::uint8_t* bytes) {
-  std::uint32_t w = 0;
-  std::memcpy(&w, bytes, 4);
+  const std::uint32_t w = get_word(bytes);
   if (f.kind == Kind::Int) return std::to_string(static_cast<std::int32_t>(w));
   const float x = std::bit_cast<float>(w);
   char buf[48];
@@ -67,16 +65,13 @@ struct Decoder {
     for (const Field& f : fields) {
       const std::uint8_t* p = bytes.data() + at;
       if (f.ranged()) {
-        std::int32_t v = 0;
-        std::memcpy(&v, p, 4);
+        const auto v = static_cast<std::int32_t>(arb1_detail::get_word(p));
         if (v < f.lo || v > f.hi) {
           status = rt::Status::fail(rt::IOS_CONVERSION, arb1_detail::range_text(f, p));
           return false;
         }
       } else if (f.kind == Kind::Real) {
-        std::uint32_t w = 0;
-        std::memcpy(&w, p, 4);
-        if (!std::isfinite(std::bit_cast<float>(w))) {
+        if (!std::isfinite(std::bit_cast<float>(arb1_detail::get_word(p)))) {
           status = rt::Status::fail(rt::IOS_CONVERSION, std::string(kArb1Name) + ": " + f.label() + " = " +
                                                             arb1_detail::value_text(f, p) + " ist keine Zahl");
           return false;
@@ -86,7 +81,7 @@ struct Decoder {
     }
     at = 0;
     for (const Field& f : fields) {
-      std::memcpy(f.p, bytes.data() + at, f.bytes());
+      arb1_detail::take(f, bytes.data() + at);
       at += f.bytes();
     }
     return true;

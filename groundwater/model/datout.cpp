@@ -1,6 +1,4 @@
 // Datout: the model block to the work file ARB1, group by group.
-#include <cstring>
-
 #include "groundwater/model/arb1_groups.h"
 #include "groundwater/model/gw_model.h"
 #include "rt/units.h"
@@ -23,9 +21,9 @@ struct Encoder {
     for (const arb1_detail::Field& f : fields) {
       const std::size_t at = r.bytes.size();
       r.bytes.resize(at + f.bytes());
-      std::memcpy(r.bytes.data() + at, f.p, f.bytes());
+      arb1_detail::give(f, r.bytes.data() + at);
       if (f.ranged()) {
-        const std::int32_t v = *static_cast<const std::int32_t*>(f.p);
+        const auto v = static_cast<std::int32_t>(arb1_detail::get_word(r.bytes.data() + at));
         if (v < f.lo || v > f.hi) {
           status = rt::Status::fail(rt::IOS_CONVERSION, arb1_detail::range_text(f, r.bytes.data() + at));
           return false;

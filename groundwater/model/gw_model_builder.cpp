@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 
+#include "groundwater/model/arb1_groups.h"
 #include "rt/codepage.h"
 #include "rt/framing.h"
 #include "rt/units.h"
@@ -449,7 +449,7 @@ bool GwModelBuilder::arb1_bytes(const GwDamage& damage, std::vector<std::uint8_t
           error = "--set " + name + ": not a value: " + value;
           return false;
         }
-        std::memcpy(r.bytes.data() + it.offset, &w, 4);
+        arb1_detail::put_word(r.bytes.data() + it.offset, w);
         found = true;
       }
     }
