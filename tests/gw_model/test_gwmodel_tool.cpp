@@ -46,6 +46,10 @@ TEST_F(GwModelToolTest, FullModelRoundTripsThroughTheTextForm) {
   r = tool("dump '" + path("b") + "'");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out, full.text());
+  // The committed full file (a seed of the fuzz target) still reads as the full model.
+  r = tool("dump '" + std::string(GW_MODEL_GOLDEN) + "/full.arb1'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, full.text());
 }
 
 TEST_F(GwModelToolTest, WritesTheSmallModelFromItsText) {
