@@ -87,7 +87,6 @@ struct Paracm {
   std::int32_t TENTRY = 0;                 // entry row of table-line fields
 
   std::int32_t MSGANS = 0;                 // 0 plain box; else the check box's answer
-  std::int32_t CHAPNO = 0;                 // current chapter for the save hook
   std::int32_t MENUMODE = 0;               // 4 new or held model, 5 model just read
 
   rt::Chars<25> PRGTIT;                    // progress title; non-blank sends window 8 to Berwtx
