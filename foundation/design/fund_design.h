@@ -142,6 +142,39 @@ void F4714(float h, float R20, float R35, float l_a, float d, float y1, float ri
 // F4715: the hook allowance (cm) of a bar of diameter d (cm): 6 d below 2 cm, else 9 d.
 float F4715(float d);
 
+// The values of one direction's bent-up bars, by their roles (the driver's positions 1 to 32 of
+// F4713; 25 and 26 are not used). Lengths in m unless named; d in cm.
+struct BentUpArgs {
+  BarRecord* G = nullptr;                 // 1: the bar record; G(16), G(17) the slopes on entry
+  float areq = 0;                          // 2: required bent-up area (cm2)
+  const DesignRecord* R = nullptr;         // 3
+  WorkArray* work = nullptr;               // 4: values 66, 67 read, 70 raised
+  rt::Array<float, 15>* shape = nullptr;   // 5
+  float usable = 0;                        // 6 (out): 1 bars chosen, 0 after an anchorage failure
+  float d = 0;                             // 7 (out)
+  float quarter = 0;                       // 8 (out)
+  float provided = 0;                      // 9 (out): area of one side (cm2)
+  float l_a = 0;                           // 10 (out): anchorage length (mm)
+  float c = 0, x_c = 0, b_c = 0, b_2 = 0;  // 11 to 14: cover, column position and widths
+  float h = 0, B = 0;                      // 15, 16: slab depth, footing width
+  float e = 0;                             // 17: layer offset
+  float x_0 = 0, L_s = 0;                  // 18, 19: reference of the positions, length spaced
+  float d_lim = 0, f = 0;                  // 20, 21: limit diameter (cm), anchorage factor
+  float s = 0;                             // 22 (out): spacing
+  float s_min = 0;                         // 23
+  std::int32_t i = 0;                      // 24: list index
+  std::int32_t n = 0;                      // 27 (out)
+  std::int32_t retry = 0;                  // 28
+  std::int32_t status = 0;                 // 29 (out): 0 laid, 1 none laid, 2 column not centric
+  float k = 0, w = 0;                      // 30, 31: flag k, width w
+  std::string_view name;                   // 32: direction name
+  float shape_code = 0;                    // the shape code out (2)
+};
+
+// F4713: the bent-up bars of one direction: bar choice, both sides' geometry, lengths, shape
+// and spacing.
+void F4713(BentUpArgs& a);
+
 // FU477: the 15 values of a bent-up bar's shape from its bar record; without a first end leg
 // G(5) becomes the bar's start, 1000 x_c - G(11)/2 - G(9) - G(8) (mm).
 void FU477(BarRecord& G, rt::Array<float, 15>& shape, float x_c);

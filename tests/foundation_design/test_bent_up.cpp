@@ -2,7 +2,11 @@
 // the shape FU477.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "design_fixture.h"
+#include "foundation/common/numbers.h"
 
 namespace {
 
@@ -94,6 +98,179 @@ TEST(Fu477, ShapeOfTheBentUpBar) {
   EXPECT_FLOAT_EQ(S(4), 150.0f);
   EXPECT_FLOAT_EQ(S(5), 48.1f);
   EXPECT_FLOAT_EQ(S(15), -120.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Example B's footing: 2.4 x 2.4 m, h 0.6, c 0.05, central 0.4 x 0.4 column, bearing widths
+// 0.4, flat top, A(17) 8; the plates in 12 mm have raised the level to 74 mm.
+struct BentUpFixture {
+  tes::DesignRecord R;
+  tes::WorkArray work;
+  tes::BarRecord G;
+  rt::Array<float, 15> shape;
+  tes::BentUpArgs a;
+
+  BentUpFixture() {
+    design_test::load_reference_list();
+    R(1) = R(2) = 2.4f;
+    R(3) = R(10) = R(11) = 0.6f;
+    R(4) = R(6) = 1.2f;
+    R(5) = R(7) = 0.4f;
+    R(8) = 0.05f;
+    R(12) = R(13) = 0.4f;
+    R(18) = 1.0f;
+    work(66) = 0.53f;
+    work(67) = 0.54f;
+    work(tes::kWorkLevel) = 74.0f;
+    a.G = &G;
+    a.R = &R;
+    a.work = &work;
+    a.shape = &shape;
+    a.areq = 8.0f;
+    a.c = 0.05f;
+    a.x_c = 1.2f;
+    a.b_c = 0.4f;
+    a.b_2 = 0.4f;
+    a.h = 0.6f;
+    a.B = 2.4f;
+    a.x_0 = 1.2f;
+    a.L_s = 0.4f;
+    a.d_lim = 0.6f;
+    a.f = tes::num::store(500.0 / 7.0 / (1.0 + double(0.4f) * 2.0));  // steel 500, class 25
+    a.s_min = 0.06f;
+  }
+  // The placement row's level, as the driver writes it.
+  float row_level() const {
+    return tes::num::store(double(G(6)) + std::fabs(std::trunc(shape(7))) - std::fabs(std::trunc(shape(5))) - shape(4) -
+                           10.0 * G(2) / 2.0);
+  }
+};
+
+void expect_shape(const rt::Array<float, 15>& S, std::initializer_list<float> want) {
+  long k = 1;
+  for (float v : want) {
+    EXPECT_NEAR(S(k), v, 1e-3) << "shape value " << k;
+    ++k;
+  }
+}
+
+TEST(F4713, CentralColumnBothDirections) {
+  BentUpFixture fx;
+  fx.a.e = 1.2f / 200.0f;  // the first direction lies on the second plate layer
+  fx.a.name = "Y";
+  tes::F4713(fx.a);
+  ASSERT_EQ(fx.a.status, 0);
+  EXPECT_EQ(fx.a.d, 1.2f);
+  EXPECT_EQ(fx.a.n, 2);
+  EXPECT_NEAR(fx.a.provided, 2.26f, 1e-6);
+  EXPECT_EQ(fx.G(4), 2750.0f);
+  EXPECT_EQ(std::fmod(fx.G(4), 50.0f), 0.0f);
+  EXPECT_NEAR(fx.G(18), 1135.0f, 1e-3);
+  EXPECT_NEAR(fx.G(19), 130.0f, 1e-3);
+  EXPECT_EQ(fx.G(20), 2.0f);
+  EXPECT_NEAR(fx.G(5), 105.0f, 1e-3);
+  EXPECT_NEAR(fx.row_level(), 540.0f, 1e-3);
+  expect_shape(fx.shape, {12, 2, 0, 0, 0.1f, 480, -460.1f, 265, 700, 460.1f, 265, -0.1f, 510, 0, 0});
+  // Flat top: the parts add up to the total, with the 60 degree legs 530 mm (cut to 5 mm).
+  EXPECT_EQ(fx.G(7) + fx.G(8) + 530 + fx.G(11) + 530 + fx.G(14) + fx.G(15), fx.G(4));
+
+  fx.a.e = 0.0f;
+  fx.a.name = "X";
+  tes::F4713(fx.a);
+  ASSERT_EQ(fx.a.status, 0);
+  EXPECT_NEAR(fx.G(5), 95.0f, 1e-3);
+  EXPECT_NEAR(fx.G(18), 1135.0f, 1e-3);
+  EXPECT_NEAR(fx.row_level(), 542.0f, 1e-3);
+  expect_shape(fx.shape, {12, 2, 0, 0, 0.1f, 490, -450.1f, 255, 720, 450.1f, 255, -0.1f, 510, 0, 0});
+  EXPECT_EQ(fx.work(tes::kWorkLevel), 98.0f);
+}
+
+// A top sloping down to 0.4 m at both edges: the total stays a multiple of 50 mm and the
+// first sloped part takes the difference (its re-rounding may pass the total by 5 mm).
+TEST(F4713, SlopedTop) {
+  BentUpFixture fx;
+  fx.R(10) = fx.R(11) = 0.4f;
+  fx.G(16) = fx.G(17) = 0.2f;  // (0.6 - 0.4) / (1.2 - 0.2)
+  fx.a.e = 0.006f;
+  fx.G(5) = 50.0f;  // the cover position the last plate bar left in the shared record
+  tes::F4713(fx.a);
+  ASSERT_EQ(fx.a.status, 0);
+  EXPECT_GT(fx.G(7), 0.0f) << "the sloped parts fall short of the anchorage: end legs";
+  EXPECT_FLOAT_EQ(fx.G(15), 120.0f) << "100 d";
+  EXPECT_EQ(fx.G(5), 50.0f) << "a bar with a first end leg starts where the plate bar's record says";
+  EXPECT_GT(fx.G(4), 0.0f);
+  EXPECT_EQ(std::fmod(fx.G(4), 50.0f), 0.0f);
+  const double c = std::cos(std::atan(0.2));
+  const double la = 5.0 * std::trunc(std::sqrt(double(fx.G(9)) * fx.G(9) + double(fx.G(10)) * fx.G(10)) / 5.0);
+  const double lb = 5.0 * std::trunc(std::sqrt(double(fx.G(12)) * fx.G(12) + double(fx.G(13)) * fx.G(13)) / 5.0);
+  const double along = fx.G(7) + tes::num::ceil5(fx.G(8) / c) + la + fx.G(11) + lb + tes::num::ceil5(fx.G(14) / c) + fx.G(15);
+  EXPECT_NEAR(along, fx.G(4), 5.0 + 1e-3);
+  EXPECT_NEAR(fx.shape(5), std::trunc(fx.G(8) * 0.2f) + 0.1f, 1e-3) << "the rise of the sloped part, cut to mm";
+}
+
+// Where the anchorage does not fit the next smaller bar is tried; none left, or more than 20
+// bars after the retry, leaves no bars laid.
+TEST(F4713, AnchorageAndCountFailures) {
+  {
+    BentUpFixture fx;
+    fx.a.areq = 4.0f * 2.5f * 6.16f;  // 15.4 a side
+    tes::F4713(fx.a);
+    ASSERT_EQ(fx.a.status, 0);
+    // 28 to 20 mm leave even the reduced anchorage longer than the straight part; 16 mm, 8 bars:
+    // 0.7 x 12 x f x 1.6 x 15.4 / 16.08 = 510.8 mm, straight 520 mm.
+    EXPECT_EQ(fx.a.d, 1.6f);
+    EXPECT_EQ(fx.a.n, 8);
+    EXPECT_FLOAT_EQ(fx.G(15), 160.0f) << "end leg 100 d";
+    EXPECT_EQ(fx.a.usable, 1.0f);
+  }
+  {
+    BentUpFixture fx;
+    fx.a.f = 1000.0f;
+    tes::F4713(fx.a);
+    EXPECT_EQ(fx.a.status, 1) << "no anchorage down to the first bar of the list";
+    EXPECT_EQ(fx.a.usable, 0.0f);
+    EXPECT_EQ(fx.a.i, 1);
+  }
+  {
+    BentUpFixture fx;
+    design_test::load_bars({{6, 0.28f}});
+    fx.a.areq = 40.0f;
+    tes::F4713(fx.a);
+    EXPECT_EQ(fx.a.status, 1) << "more than 20 bars of 6 mm, also in the retry";
+    EXPECT_EQ(fx.a.n, 0);
+    EXPECT_EQ(fx.a.retry, 1);
+  }
+}
+
+TEST(F4713, CentricTest) {
+  for (const auto& [x_c, status] : {std::pair{1.21f, 0}, std::pair{1.211f, 2}, std::pair{1.189f, 2}}) {
+    BentUpFixture fx;
+    fx.a.x_c = x_c;
+    tes::F4713(fx.a);
+    EXPECT_EQ(fx.a.status, status) << x_c;
+  }
+}
+
+TEST(F4713, Spacing) {
+  struct Case {
+    float L_s, s_min, s, first;
+  };
+  // 3 bars over 1.0 m: 0.25; with s_min 0.3: 0.3 and the first bar at x_0 - 0.3.
+  for (const Case& c : {Case{1.0f, 0.06f, 0.25f, 950.0f}, Case{1.0f, 0.3f, 0.3f, 900.0f}}) {
+    BentUpFixture fx;
+    fx.a.L_s = c.L_s;
+    fx.a.s_min = c.s_min;
+    fx.a.areq = 4.0f * 2.5f * 6.16f;  // even 28 mm needs 3 a side
+    fx.a.f = 10.0f;                   // a short anchorage that the straight part reaches
+    tes::F4713(fx.a);
+    ASSERT_EQ(fx.a.status, 0);
+    ASSERT_EQ(fx.a.n, 3);
+    EXPECT_FLOAT_EQ(fx.a.s, c.s);
+    EXPECT_NEAR(fx.G(18), c.first, 1e-3);
+  }
 }
 
 }  // namespace
