@@ -284,3 +284,34 @@ TEST(PlateReinforcement, RefusesWhatDoesNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesignResults, AppendsWithinTheirRoom) {
+  tes::DesignResults res;
+  tes::PlacementRow row;
+  row(1) = 1;
+  for (int k = 0; k < 80; ++k) ASSERT_TRUE(res.append_row(row));
+  EXPECT_EQ(res.c4, 641);
+  EXPECT_FALSE(res.append_row(row)) << "FU4 holds 640 values";
+  EXPECT_EQ(res.c4, 641);
+  const float shape[6] = {12, 1, 0, -190, 1890, 220};
+  EXPECT_TRUE(res.append_shape(30, shape, 6)) << "bar mark 30 ends in FU5(31)";
+  EXPECT_EQ(res.FU5(31), 7.0f);
+  EXPECT_FALSE(res.append_shape(31, shape, 6));
+  res.c6 = 496;
+  EXPECT_FALSE(res.append_shape(2, shape, 6)) << "FU6 holds 500 values";
+  EXPECT_EQ(res.c6, 496);
+}
+
+// A placement row of more than 127 bars cannot be held by the job's one-byte count.
+TEST(PlateReinforcement, RefusesARowOfMoreThan127Bars) {
+  design_test::load_reference_list();
+  const std::array<float, 8> six{6, 6, 6, 6, 6, 6, 6, 6};
+  const PlateInput in = footing(40.0f, {5, 5, 5, 5, 5, 5, 5, 5}, six, six);
+  const PlateRun r = run(in);
+  EXPECT_EQ(r.status, tes::kDesignRefused);
+  EXPECT_NE(r.fault.find("127"), std::string::npos) << r.fault;
+}
+
+}  // namespace
