@@ -18,6 +18,8 @@
 //   round(x)     trunc(x + 0.5): differs from nint below zero  round(-2.5) = -2.0
 //   len5(x)      a bar length to a multiple of 5 with the 0.9 rule: trunc(x / 5 + 0.9) * 5
 //                                                               len5(100.5) = 100, len5(100.6) = 105
+//   cut5(x)      a length in m down to 5 mm, toward zero: 0.005 * trunc(200 x)
+//                                                               cut5(0.1715) = 0.17
 // The constants 0.99 and 0.9 are single-precision literals like every constant of the
 // routines (0.9f lies below 0.9, so len5(100.5) stays 100).
 // The integer results saturate at the 32-bit limits and give 0 for NaN: converting such a
@@ -53,5 +55,6 @@ inline double half(double x) { return 0.5 * std::trunc(2.0 * x); }
 inline double ceil5(double x) { return std::trunc(x / 5.0 + double(0.99f)) * 5.0; }
 inline double round(double x) { return std::trunc(x + 0.5); }
 inline double len5(double x) { return std::trunc(x / 5.0 + double(0.9f)) * 5.0; }
+inline double cut5(double x) { return double(0.005f) * std::trunc(200.0 * x); }
 
 }  // namespace tes::num
