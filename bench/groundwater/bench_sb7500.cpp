@@ -38,7 +38,7 @@ void strip_model() {
   aqvocm = tes::Aqvocm{};
   tes::aqvo2work = tes::Aqvo2work{};
   tes::paracm.MSGANS = 0;
-  tes::paracm.PRGTIT = "Bench";  // window-8 texts go to the (undrawn) batch progress
+  tes::paracm.PRGTIT = "";
   for (int k = 1; k <= tes::kElementKinds; ++k) aqvocm.KSW(k) = tes::kNo;
   const float w = kSpacing * (kLines - 1);
   aqvocm.NB = 4;

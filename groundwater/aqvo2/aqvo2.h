@@ -24,9 +24,18 @@ void Sb1000(std::int32_t& row, std::int32_t& slot);
 // 0 when the tested node's code / 100 is 1 or 3, else 1: direction 4 tests (row + 1,
 // column), 2 tests (row - 1, column), any other (row, column).
 std::int32_t Logobe(std::int32_t& row, std::int32_t& direction, std::int32_t& column);
+// One free-surface correction sweep over the free nodes (block 28); sets SUMCHG and
+// MAXCHG, adds 1 to the sweep counter (9999 after a zero denominator, with STATE 1). A
+// row-coefficient state is kept as first met; a head beyond the last boundary shows
+// texts 362-364.
+void Sb2000(std::int32_t& counter);
 // Steady and transient (time step aqvocm.DT) assembly into aqvo_lgl.
 void Sb7000();
 void Sb8000();
+// Flows from the final heads: x flows into block 25, y flows into block 26 (the last
+// row repeats the x flows of row ny). The first non-zero row state stays in STATE; a
+// head beyond the last boundary shows texts 362-364.
+void Sb4000();
 // Solves the assembled system, writes the heads into block 28, sets SUMCHG and MAXCHG;
 // STATE 1 on a zero pivot or a zero diagonal.
 void Sb7500();

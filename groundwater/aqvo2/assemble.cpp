@@ -34,13 +34,47 @@ bool coefficients(long j, int slot, bool transient) {
   return false;
 }
 
+float half(double d) { return static_cast<float>(d / 2.0); }
+
+}  // namespace
+
 float conductance(float t1, float t2, float width, double distance) {
   return static_cast<float>((static_cast<double>(t1) + t2) / 2.0 * width / distance);
 }
 
-float half(double d) { return static_cast<float>(d / 2.0); }
+float width_across_x(long j, long i) {
+  const auto& w = aqvo2work;
+  const double y0 = w.WY(i, kSlotRow);
+  if (j == 1) return half(static_cast<double>(w.WY(i, kSlotAbove)) - y0);
+  if (j == grid_rows()) return half(y0 - w.WY(i, kSlotBelow));
+  return half(static_cast<double>(w.WY(i, kSlotAbove)) - w.WY(i, kSlotBelow));
+}
 
-}  // namespace
+float width_across_y(long i) {
+  const auto& w = aqvo2work;
+  const long nc = grid_columns();
+  if (i == 1) return half(static_cast<double>(w.XV(2)) - w.XV(1));
+  if (i == nc) return half(static_cast<double>(w.XV(nc)) - w.XV(nc - 1));
+  return half(static_cast<double>(w.XV(i + 1)) - w.XV(i - 1));
+}
+
+float width_below(long j, long i) {
+  const auto& w = aqvo2work;
+  if (j == grid_rows() && i > 1 && i < grid_columns()) return half(static_cast<double>(w.XV(i + 1)) - w.XV(i));
+  return width_across_y(i);
+}
+
+void row_coefficients_kept(long j, int slot, std::int32_t& kept) {
+  std::int32_t row = static_cast<std::int32_t>(j), q = slot;
+  Sb1000(row, q);
+  if (aqvocm.STATE == kStateOk || kept != kStateOk) return;
+  kept = aqvocm.STATE;
+  if (kept == kStateBottom) {
+    Graclo(0, 0);
+    Winclr(0, 4);
+    Winerr(362, 364);
+  }
+}
 
 void load_window_row(long j, int slot) {
   auto& w = aqvo2work;
@@ -66,27 +100,13 @@ void shift_window() {
 
 void assemble(bool transient) {
   auto& w = aqvo2work;
-  const long nx = aqvocm.NX, ny = aqvocm.NY, nc = nx + 1, nr = ny + 1;
+  const long nx = aqvocm.NX, ny = aqvocm.NY, nc = nx + 1;
   Winclr(8, 0);
   Locate(8, 1, 16);
   Wrtxti(8, kTextAssembly);
-  for (long i = 1; i <= nc; ++i) w.XV(i) = column_x(i);
-  load_window_row(1, kSlotAbove);
-  if (!coefficients(1, kSlotAbove, transient)) return;
-  load_window_row(2, kSlotNext);
-  if (!coefficients(2, kSlotNext, transient)) return;
-
   const long length = eq_length();
   std::vector<float> eq(static_cast<std::size_t>(length) + 1);
-  float source[kMeshLines];
-  for (long j = 1; j <= nr; ++j) {
-    read_block_row(kBlockSource, j, source);
-    for (long i = 1; i <= nc; ++i) w.QV(i) = static_cast<float>(-static_cast<double>(source[i - 1]) / kPerMille);
-    shift_window();
-    if (j + 2 <= nr) {
-      load_window_row(j + 2, kSlotNext);
-      if (!coefficients(j + 2, kSlotNext, transient)) return;
-    }
+  auto rows = [&](long j) {
     for (long i = 1; i <= nc; ++i) {
       std::fill(eq.begin(), eq.end(), 0.0f);
       float& rhs = eq[static_cast<std::size_t>(eq_rhs())];
@@ -95,14 +115,8 @@ void assemble(bool transient) {
       } else {
         const float t = w.WT(i, kSlotRow);
         const double y0 = w.WY(i, kSlotRow);
-        float wy;
-        if (j == 1) wy = half(static_cast<double>(w.WY(i, kSlotAbove)) - y0);
-        else if (j == nr) wy = half(y0 - w.WY(i, kSlotBelow));
-        else wy = half(static_cast<double>(w.WY(i, kSlotAbove)) - w.WY(i, kSlotBelow));
-        float wx;
-        if (i == 1) wx = half(static_cast<double>(w.XV(2)) - w.XV(1));
-        else if (i == nc) wx = half(static_cast<double>(w.XV(nc)) - w.XV(nx));
-        else wx = half(static_cast<double>(w.XV(i + 1)) - w.XV(i - 1));
+        const float wy = width_across_x(j, i);
+        const float wx = width_across_y(i);
         float sum = 0.0f;
         // Neighbour at `position` with head h: a free head is an unknown, a prescribed one
         // moves to the right-hand side.
@@ -120,9 +134,7 @@ void assemble(bool transient) {
                w.WH(i + 1, kSlotRow), nx + 3);
         }
         if (j > 1) {
-          // The last row's inner nodes take the right-hand half column towards the row below.
-          const float wb = j == nr && i > 1 && i < nc ? half(static_cast<double>(w.XV(i + 1)) - w.XV(i)) : wx;
-          link(conductance(w.WT(i, kSlotBelow), t, wb, y0 - w.WY(i, kSlotBelow)), w.WH(i, kSlotBelow), 1);
+          link(conductance(w.WT(i, kSlotBelow), t, width_below(j, i), y0 - w.WY(i, kSlotBelow)), w.WH(i, kSlotBelow), 1);
         }
         if (j <= ny) {
           link(conductance(t, w.WT(i, kSlotAbove), wx, static_cast<double>(w.WY(i, kSlotAbove)) - y0),
@@ -138,6 +150,28 @@ void assemble(bool transient) {
       }
       aqvo_lgl.write(nc * (j - 1) + i, eq.data() + 1, static_cast<std::size_t>(length));
     }
+  };
+  walk_window_rows([transient](long j, int slot) { return coefficients(j, slot, transient); }, rows);
+}
+
+void walk_window_rows(const std::function<bool(long, int)>& coefficients, const std::function<void(long)>& row) {
+  auto& w = aqvo2work;
+  const long nc = grid_columns(), nr = grid_rows();
+  for (long i = 1; i <= nc; ++i) w.XV(i) = column_x(i);
+  load_window_row(1, kSlotAbove);
+  if (!coefficients(1, kSlotAbove)) return;
+  load_window_row(2, kSlotNext);
+  if (!coefficients(2, kSlotNext)) return;
+  float source[kMeshLines];
+  for (long j = 1; j <= nr; ++j) {
+    read_block_row(kBlockSource, j, source);
+    for (long i = 1; i <= nc; ++i) w.QV(i) = static_cast<float>(-static_cast<double>(source[i - 1]) / kPerMille);
+    shift_window();
+    if (j + 2 <= nr) {
+      load_window_row(j + 2, kSlotNext);
+      if (!coefficients(j + 2, kSlotNext)) return;
+    }
+    row(j);
   }
 }
 
