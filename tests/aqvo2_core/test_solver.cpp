@@ -238,3 +238,34 @@ TEST_F(SolverTest, CouplingToAnInactiveEquationIsReported) {
 
 }  // namespace
 }  // namespace aqvo2test
+
+namespace aqvo2test {
+namespace {
+
+// Text 603 and the remaining count show for active pivots 10, 20, ... only: a zero pivot
+// at equation 11 stops the solver before the progress box changes again.
+TEST_F(SolverTest, ProgressOfTheActivePivots) {
+  set_text(603, "Noch zu rechnen:");
+  for (bool tenth_active : {true, false}) {
+    tes::Winclr(8, 0);
+    System s = diagonal(2, 3, std::vector<float>(12, 1.0f));
+    s.a(11, 11) = 0.0f;
+    s.a(12, 11) = 0.5f;
+    if (!tenth_active) s.deactivate(10);
+    solve(s);
+    ASSERT_EQ(aqvocm.STATE, tes::kStateFailed);
+    int found = 0;
+    for (int r = 1; r <= 25; ++r) {
+      const std::string line = row(r);
+      const std::size_t at = line.find("Noch zu rechnen:");
+      if (at == std::string::npos) continue;
+      ++found;
+      EXPECT_EQ(at + 1, 32u) << "text 603 at column 32";
+      EXPECT_EQ(line.substr(47, 5), "    2") << "the count at column 48: " << line;
+    }
+    EXPECT_EQ(found, tenth_active ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace aqvo2test
