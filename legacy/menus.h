@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace tes {
 
@@ -29,6 +30,13 @@ void Lopmsk(std::int32_t first, std::int32_t& current, std::int32_t last, std::i
 // over 80 characters does nothing. With a non-blank progress title (`paracm.PRGTIT`) the
 // text goes to the batch progress window instead (cut to 25 characters).
 void Wrtxti(std::int32_t window, std::int32_t n);
+
+// The shown text (at most 80 characters) in the status box of window 8, drawn with
+// Lmprin's `print_mode`: the box frame once after each clearing, the text at the window's
+// start column (centred in the box while a listing is written). With a non-blank
+// progress title the text goes to the batch progress window instead (cut to 25).
+// Wrtxti and the computation's free status texts share it.
+void show_listing_status(std::string_view text, std::int32_t print_mode);
 
 // Start column of window 8's title: columns / 4 + column - 4. Other windows: nothing.
 void Locate(std::int32_t window, std::int32_t ignored, std::int32_t column);

@@ -14,17 +14,10 @@
 
 namespace tes {
 
-void Wrtxti(std::int32_t window, std::int32_t n) {
-  if (window != kListingWindow) return;
-  rt::Chars<80> text;
-  std::int32_t length = 0;
-  ExtvuxA(n, text.ref(), length);
-  // The length runs to the terminator; a text without one within its 80 characters is
-  // no title.
-  length = Strlen(text.view());
-  if (length <= 0 || length > 80) return;
+void show_listing_status(std::string_view text, std::int32_t print_mode) {
+  const std::int32_t length = static_cast<std::int32_t>(text.size());
   if (paracm.PRGTIT.view().find_first_not_of(' ') != std::string_view::npos) {
-    rt::Chars<25> second(text.view().substr(0, static_cast<std::size_t>(length)));
+    rt::Chars<25> second(text);
     Berwtx(paracm.PRGTIT.ref(), second.ref());
     return;
   }
@@ -38,8 +31,20 @@ void Wrtxti(std::int32_t window, std::int32_t n) {
   }
   std::int32_t start = wincom.W8COL;
   if (wincom.W8LIST == 1) start = wincom.W8COL + (width - length) / 2 - 4;
-  Lmprin(17, 18, start, row, length, text.view().substr(0, static_cast<std::size_t>(length)), 1);
+  Lmprin(17, 18, start, row, length, text, print_mode);
   Lmphel(row, column, 1, width, 1);
+}
+
+void Wrtxti(std::int32_t window, std::int32_t n) {
+  if (window != kListingWindow) return;
+  rt::Chars<80> text;
+  std::int32_t length = 0;
+  ExtvuxA(n, text.ref(), length);
+  // The length runs to the terminator; a text without one within its 80 characters is
+  // no title.
+  length = Strlen(text.view());
+  if (length <= 0 || length > 80) return;
+  show_listing_status(text.view().substr(0, static_cast<std::size_t>(length)), 1);
 }
 
 }  // namespace tes
