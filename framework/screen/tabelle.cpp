@@ -446,6 +446,16 @@ void tabelle5(std::int32_t mode) {
     const std::int32_t col = std::clamp(t.left_col + 1, 1, 80);
     const std::int32_t len = std::min(width, 81 - col);
     if (len <= 0) continue;
+    // A title line ended by a 0x00 byte is a header a legacy page built from its own texts:
+    // its characters run from the left column + 1 (a blank, then the texts at their columns)
+    // and its rows are the rows the texts stood on, from the frame row. A mask file's title
+    // lines are screen images on the rows below the frame row.
+    const std::size_t end = line.view().find('\0');
+    if (end != std::string_view::npos) {
+      const std::int32_t n = std::min(len, static_cast<std::int32_t>(end));
+      if (n > 0) Fnw(col, t.frame_row + k - 1, n, line.view().substr(0, static_cast<std::size_t>(n)));
+      continue;
+    }
     Fnw(col, t.frame_row + k, len, line.sub(static_cast<std::size_t>(col), static_cast<std::size_t>(col + len - 1)));
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/screen/fields.h"
+#include "framework/screen/lists.h"
 #include "framework/screen/manager.h"
 #include "framework/screen/screen.h"
 #include "incl/gracom.h"
@@ -141,6 +142,14 @@ PageTest::Table PageTest::frame_table(std::int32_t insert_col, std::int32_t dele
   tes::Vuxtbi(t.insert_col, t.delete_col, t.button_row, t.entry_row);
   tes::Vuxe05();
   return t;
+}
+
+std::int32_t PageTest::start_table_element(const Table& t) {
+  std::int32_t action = 0, row = t.lines, screen = 0, state = 0, code = 0;
+  tes::tabelle(action, row, screen, state, code);
+  action = 3;
+  tes::tabelle(action, row, screen, state, code);
+  return screen;
 }
 
 std::int32_t PageTest::run_table(Table& t, const tes::PagePlot& plot, std::int32_t limit) {

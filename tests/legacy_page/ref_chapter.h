@@ -70,6 +70,10 @@ class PageTest : public masks_test::MaskTest {
     std::vector<std::string> events;  // "insert k", "delete k"
   };
   Table frame_table(std::int32_t insert_col = 0, std::int32_t delete_col = 0);
+  // The table element on the framed page, as the chapter runs it: its start (frame, bar and
+  // column titles from the header the frame handed over) over the table's lines, then the
+  // sync before line 1 is edited. Returns the screen row of line 1.
+  static std::int32_t start_table_element(const Table& t);
   std::int32_t run_table(Table& t, const tes::PagePlot& plot, std::int32_t limit = 200);
 
   std::int32_t saves = 0;  // calls of the registered save hook

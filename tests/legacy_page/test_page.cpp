@@ -184,33 +184,38 @@ TEST_F(Page, InsertMovesIntegerAndTextDisplayColumnsOnly) {
   std::vector<std::string> before;
   for (int r = 1; r <= 25; ++r) before.push_back(row(r));
   auto was = [&](int r, int c, int n) { return before[static_cast<std::size_t>(r - 1)].substr(c - 1, n); };
-  // Lines 5, current line 1 on screen row 10: the block from row 11 moves by one row.
+  // Lines 5, current line 1 on screen row 10: the lines below it move down by one row,
+  // down to the last table row (22); the current row and the button row keep their cells.
   tes::Vuxe07(5, 10, 1, 1);
-  for (int r = 10; r <= 20; ++r) {
-    EXPECT_EQ(row(r).substr(4, 4), was(r + 1, 5, 4)) << "(I4) row " << r;
-    EXPECT_EQ(row(r).substr(14, 12), was(r + 1, 15, 12)) << "(12A1) row " << r;
+  for (int r = 11; r <= 22; ++r) {
+    EXPECT_EQ(row(r).substr(4, 4), was(r - 1, 5, 4)) << "(I4) row " << r;
+    EXPECT_EQ(row(r).substr(14, 12), was(r - 1, 15, 12)) << "(12A1) row " << r;
     EXPECT_EQ(row(r).substr(29, 8), was(r, 30, 8)) << "(F8.2) row " << r;
   }
+  EXPECT_EQ(row(10), before[9]);
+  EXPECT_EQ(row(23), before[22]);
 }
 
 TEST_F(Page, RemovalBlanksTheRowsBelowTheLastLine) {
   describe({.fields = {{.kind = 6, .row = 12, .col = 5, .fmt = "(I4)"}, {.kind = 7, .row = 12, .col = 30, .fmt = "(F8.2)"}}});
   auto paint = [] {
-    for (int r = 11; r <= 22; ++r) {
+    for (int r = 10; r <= 22; ++r) {
       const std::string n = std::to_string(r);
       tes::Lmprin(1, 2, 5, r, 4, "i" + n + "x", 1);
       tes::Lmprin(1, 2, 30, r, 8, "  f" + n + "   ", 1);
     }
   };
   paint();
-  // Three lines left, the current one the second, on screen row 10: the block from row 11
-  // is copied one row on (offset 1) and rows 13 to 22 of the integer column are blanked;
-  // the real column stays.
+  // Three lines left, the current one the second, on screen row 10: the lines below it
+  // move up by one row (row 11 shows what row 12 showed), the current row is left to the
+  // page editor, and rows 13 to 22 of the integer column are blanked; the real column stays.
   paracm.CURPOS = 2;
   tes::Vuxe07(3, 10, -1, 2);
   EXPECT_EQ(paracm.CURPOS, 0);
-  EXPECT_EQ(row(11).substr(4, 4), "i11x");
-  EXPECT_EQ(row(12).substr(4, 4), "i11x");
+  EXPECT_EQ(row(10).substr(4, 4), "i10x");
+  EXPECT_EQ(row(11).substr(4, 4), "i12x");
+  EXPECT_EQ(row(12).substr(4, 4), "i13x");
+  EXPECT_EQ(row(11).substr(29, 8), "  f11   ");
   EXPECT_EQ(row(12).substr(29, 8), "  f12   ");
   for (int r = 13; r <= 22; ++r) {
     EXPECT_EQ(row(r).substr(4, 4), "    ") << r;
@@ -219,7 +224,7 @@ TEST_F(Page, RemovalBlanksTheRowsBelowTheLastLine) {
   // The only line removed: the column is left alone.
   paint();
   tes::Vuxe07(1, 10, -1, 1);
-  for (int r = 11; r <= 22; ++r) EXPECT_EQ(row(r).substr(4, 4), "i" + std::to_string(r) + "x") << r;
+  for (int r = 10; r <= 22; ++r) EXPECT_EQ(row(r).substr(4, 4), "i" + std::to_string(r) + "x") << r;
 }
 
 TEST_F(Page, WithoutEntryFieldsOnlyModeTwoEditsTheCheckBox) {

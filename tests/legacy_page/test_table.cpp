@@ -143,6 +143,31 @@ TEST_F(Table, HeaderFieldIsEditedOnTheEntryRowOnly) {
   EXPECT_EQ(paracm.IV(1), 9);
 }
 
+// The table element draws the frame's column titles on the rows and at the columns the
+// page's header texts stood, and its first line on the entry row.
+TEST_F(Table, TableElementShowsTheTitlesWhereTheTextsStood) {
+  catalogue({{60, "Nr.  Name      Dicke"}, {61, "               [m]"}, {62, "--------------------"},
+             {63, "Schichten"}});
+  describe({.texts = {{63, 4, 3}, {60, 8, 10}, {61, 9, 10}, {62, 10, 10}},
+            .fields = {{.kind = 6, .row = 12, .col = 10, .fmt = "(I2)", .iv = 7},
+                       {.kind = 4, .row = 12, .col = 15, .fmt = "(8A1)", .cv = "Sand"},
+                       {.kind = 2, .row = 12, .col = 25, .fmt = "(F5.2)", .rv = 2.5f}}});
+  PageTest::Table t = frame_table();
+  t.lines = 3;
+  const std::int32_t first = start_table_element(t);
+  EXPECT_EQ(first, t.entry_row);
+  // The chapter shows line 1 on the row the table element gives it.
+  std::int32_t mode = 1;
+  step({}, mode, first, t.lines);
+  EXPECT_EQ(cells(6, 9, 22), " Nr.  Name      Dicke ");
+  EXPECT_EQ(cells(7, 9, 22), "                [m]   ");
+  // The dashed line gave way to the table's own separator.
+  EXPECT_EQ(cells(8, 9, 22), std::string(22, ' '));
+  EXPECT_EQ(cells(9, 9, 22), std::string(22, ' '));
+  EXPECT_EQ(cells(10, 10, 20), " 7   Sand       2.50");
+  EXPECT_EQ(cells(2, 3, 9), "Schichten");  // row value 4
+}
+
 // The whole screen of a table page after its first pass: the framed title, the line's fields
 // and the button bar (the header rows are the table element's to draw; this chapter runs
 // none).
