@@ -1,8 +1,6 @@
-// Cairo on the canvas buffer (arcs, thick lines, PNG) and PDF documents.
+// Cairo on the canvas buffer (arcs, thick lines, turned text, PNG) and PDF documents,
+// through the drawing module (draw_module.h), loaded at the first of them.
 #include "window/cairo_surface.h"
-
-#include <cairo-pdf.h>
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,42 +10,11 @@
 #include "rt/codepage.h"
 #include "rt/fpenv.h"
 #include "window/canvas.h"
+#include "window/draw_module.h"
 
 namespace qw {
 
 namespace {
-
-constexpr const char* kMonoFamily = "DejaVu Sans Mono";
-
-// A cairo context drawing straight into an XRGB buffer, without antialiasing, so that
-// every touched pixel takes exactly the drawing colour.
-class BufferContext {
- public:
-  BufferContext(std::uint32_t* data, int width, int height) {
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
-    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(data),
-                                                   CAIRO_FORMAT_RGB24, width, height, stride);
-    cr_ = cairo_create(surface_);
-    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-  }
-  ~BufferContext() {
-    cairo_surface_flush(surface_);
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
-  }
-  BufferContext(const BufferContext&) = delete;
-  BufferContext& operator=(const BufferContext&) = delete;
-
-  cairo_t* cr() const { return cr_; }
-  void set_colour(Pixel p) const {
-    cairo_set_source_rgb(cr_, ((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0,
-                         (p & 0xFF) / 255.0);
-  }
-
- private:
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* cr_ = nullptr;
-};
 
 // Cairo sets the unused top byte of the pixels it touches; the canvas keeps it 0.
 void clear_top_bytes(PixelBuffer& px, int width, int height, double x1, double y1,
@@ -70,17 +37,12 @@ bool write_png_file(const std::string& path, std::span<const std::uint32_t> pixe
   if (width <= 0 || height <= 0 ||
       pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     return false;
+  const TesDrawTable& draw = detail::draw_table();
   rt::FpGuard guard;
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
-  if (stride != width * 4) return false;
   // Cairo wants a writable buffer; copy so that the caller's pixels stay const.
   std::vector<std::uint32_t> copy(pixels.begin(),
                                   pixels.begin() + static_cast<std::ptrdiff_t>(width) * height);
-  cairo_surface_t* s = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(copy.data()), CAIRO_FORMAT_RGB24, width, height, stride);
-  const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
-  cairo_surface_destroy(s);
-  return st == CAIRO_STATUS_SUCCESS;
+  return draw.write_png(path.c_str(), copy.data(), width, height) == 1;
 }
 
 bool Canvas::write_png(const std::string& path) const {
@@ -97,23 +59,15 @@ void Canvas::arc(int left, int top, int right, int bottom, int x_start, int y_st
   const double rx = (right - left - 1) / 2.0, ry = (bottom - top - 1) / 2.0;
   if (rx < 0 || ry < 0) return;
   const double cx = left + 0.5 + rx, cy = top + 0.5 + ry;
+  const TesDrawTable& draw = detail::draw_table();
   std::lock_guard<std::mutex> lock(mutex_);
   {
     rt::FpGuard guard;
-    BufferContext bc(pixels_.data(), width_, height_);
-    cairo_t* cr = bc.cr();
-    bc.set_colour(colour_);
-    cairo_set_line_width(cr, 1.0);
     const double sx = std::max(rx, 0.5), sy = std::max(ry, 0.5);
     const double a0 = std::atan2((y_start + 0.5 - cy) / sy, (x_start + 0.5 - cx) / sx);
     double a1 = std::atan2((y_end + 0.5 - cy) / sy, (x_end + 0.5 - cx) / sx);
     if (a1 >= a0) a1 -= 2 * std::numbers::pi;  // counter-clockwise on the screen: decreasing angles
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, sx, sy);
-    cairo_arc_negative(cr, 0, 0, 1, a0, a1);
-    cairo_restore(cr);
-    cairo_stroke(cr);
+    draw.arc(pixels_.data(), width_, height_, colour_, cx, cy, sx, sy, a0, a1);
   }
   clear_top_bytes(pixels_, width_, height_, left, top, right, bottom);
   touch();
@@ -123,36 +77,13 @@ void Canvas::turned_text(std::string_view bytes, double degrees, int height, boo
   bytes = bytes.substr(0, bytes.find('\0'));
   if (bytes.empty() || !(height > 0) || !std::isfinite(degrees)) return;
   const std::string utf8 = cp == TextCodePage::Ansi1252 ? rt::cp1252_to_utf8(bytes) : rt::cp850_to_utf8(bytes);
+  const TesDrawTable& draw = detail::draw_table();
   std::lock_guard<std::mutex> lock(mutex_);
   double reach = height;
   {
     rt::FpGuard guard;
-    BufferContext bc(pixels_.data(), width_, height_);
-    cairo_t* cr = bc.cr();
-    bc.set_colour(colour_);
-    cairo_select_font_face(cr, kMonoFamily, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    // The height is the character cell's, ascent and descent, as the canvas fonts take it.
-    constexpr double kProbe = 100.0;
-    cairo_set_font_size(cr, kProbe);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    const double cell = (fe.ascent + fe.descent) / kProbe;
-    cairo_set_font_size(cr, cell > 0 ? height / cell : height);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, utf8.c_str(), &ext);
-    reach += std::fabs(ext.x_advance) + std::fabs(ext.width);
-    cairo_translate(cr, cur_x_, cur_y_);
-    // Screen y runs downwards: counter-clockwise on the screen is a negative turn.
-    cairo_rotate(cr, -degrees * std::numbers::pi / 180.0);
-    cairo_move_to(cr, 0, 0);
-    cairo_show_text(cr, utf8.c_str());
+    reach += draw.turned_text(pixels_.data(), width_, height_, colour_, cur_x_, cur_y_, utf8.c_str(), degrees,
+                              height, bold ? 1 : 0);
   }
   clear_top_bytes(pixels_, width_, height_, cur_x_ - reach, cur_y_ - reach, cur_x_ + reach, cur_y_ + reach);
   touch();
@@ -162,17 +93,11 @@ void Canvas::thick_line(double x1, double y1, double x2, double y2, double thick
   if (!(thickness > 0) || !std::isfinite(thickness) || !std::isfinite(x1) || !std::isfinite(y1) ||
       !std::isfinite(x2) || !std::isfinite(y2))
     return;
+  const TesDrawTable& draw = detail::draw_table();
   std::lock_guard<std::mutex> lock(mutex_);
   {
     rt::FpGuard guard;
-    BufferContext bc(pixels_.data(), width_, height_);
-    cairo_t* cr = bc.cr();
-    bc.set_colour(colour_);
-    cairo_set_line_width(cr, thickness);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
-    cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
-    cairo_stroke(cr);
+    draw.thick_line(pixels_.data(), width_, height_, colour_, x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, thickness);
   }
   const double m = thickness / 2 + 1;
   clear_top_bytes(pixels_, width_, height_, std::min(x1, x2) - m, std::min(y1, y2) - m,
@@ -183,8 +108,7 @@ void Canvas::thick_line(double x1, double y1, double x2, double y2, double thick
 // ---- PDF -----------------------------------------------------------------------------
 
 struct PdfDocument::Impl {
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
+  void* doc = nullptr;  // the module's document
 };
 
 PdfDocument::PdfDocument() : impl_(std::make_unique<Impl>()) {}
@@ -193,80 +117,52 @@ PdfDocument::~PdfDocument() { close(); }
 
 bool PdfDocument::open(const std::string& path, double width_pt, double height_pt) {
   close();
+  const TesDrawTable& draw = detail::draw_table();
   rt::FpGuard guard;
-  cairo_surface_t* s = cairo_pdf_surface_create(path.c_str(), width_pt, height_pt);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return false;
-  }
-  impl_->surface = s;
-  impl_->cr = cairo_create(s);
-  cairo_set_source_rgb(impl_->cr, 0, 0, 0);
-  return cairo_status(impl_->cr) == CAIRO_STATUS_SUCCESS;
+  impl_->doc = draw.pdf_open(path.c_str(), width_pt, height_pt);
+  return impl_->doc != nullptr;
 }
 
-bool PdfDocument::is_open() const { return impl_->cr != nullptr; }
+bool PdfDocument::is_open() const { return impl_->doc != nullptr; }
 
 void PdfDocument::next_page() {
-  if (!impl_->cr) return;
+  if (!impl_->doc) return;
   rt::FpGuard guard;
-  cairo_show_page(impl_->cr);
+  detail::draw_table().pdf_next_page(impl_->doc);
 }
 
 double PdfDocument::text(double x, double y, std::string_view utf8, double size, bool bold) {
-  if (!impl_->cr) return 0;
+  if (!impl_->doc) return 0;
   rt::FpGuard guard;
-  cairo_t* cr = impl_->cr;
-  cairo_select_font_face(cr, kMonoFamily, CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
   const std::string s(utf8);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, s.c_str(), &ext);
-  cairo_move_to(cr, x, y);
-  cairo_show_text(cr, s.c_str());
-  return ext.x_advance;
+  return detail::draw_table().pdf_text(impl_->doc, x, y, s.c_str(), size, bold ? 1 : 0);
 }
 
 double PdfDocument::char_advance(double size) const {
-  if (!impl_->cr) return 0;
+  if (!impl_->doc) return 0;
   rt::FpGuard guard;
-  cairo_t* cr = impl_->cr;
-  cairo_select_font_face(cr, kMonoFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, "M", &ext);
-  return ext.x_advance;
+  return detail::draw_table().pdf_char_advance(impl_->doc, size);
 }
 
 void PdfDocument::line(double x1, double y1, double x2, double y2, double width_pt) {
-  if (!impl_->cr) return;
+  if (!impl_->doc) return;
   rt::FpGuard guard;
-  cairo_t* cr = impl_->cr;
-  cairo_set_line_width(cr, width_pt);
-  cairo_move_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_stroke(cr);
+  detail::draw_table().pdf_line(impl_->doc, x1, y1, x2, y2, width_pt);
 }
 
 void PdfDocument::set_color(double r, double g, double b) {
-  if (!impl_->cr) return;
+  if (!impl_->doc) return;
   rt::FpGuard guard;
-  cairo_set_source_rgb(impl_->cr, std::clamp(r, 0.0, 1.0), std::clamp(g, 0.0, 1.0),
-                       std::clamp(b, 0.0, 1.0));
+  detail::draw_table().pdf_set_color(impl_->doc, std::clamp(r, 0.0, 1.0), std::clamp(g, 0.0, 1.0),
+                                     std::clamp(b, 0.0, 1.0));
 }
 
 bool PdfDocument::close() {
-  if (!impl_->surface) return true;
+  if (!impl_->doc) return true;
   rt::FpGuard guard;
-  const bool ok = cairo_status(impl_->cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(impl_->cr);
-  cairo_surface_finish(impl_->surface);
-  const bool ok2 = cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(impl_->surface);
-  impl_->cr = nullptr;
-  impl_->surface = nullptr;
-  return ok && ok2;
+  const bool ok = detail::draw_table().pdf_close(impl_->doc) == 1;
+  impl_->doc = nullptr;
+  return ok;
 }
 
 }  // namespace qw

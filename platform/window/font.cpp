@@ -1,10 +1,7 @@
 // Fonts: definition parsing, the face table, the font record, fontconfig look-up and
-// FreeType glyphs.
+// FreeType glyphs (both through the drawing module, draw_module.h, loaded when a font
+// is first looked up).
 #include "window/font.h"
-
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +15,7 @@
 #include "sys/files.h"
 #include "sys/io.h"
 #include "sys/paths.h"
+#include "window/draw_module.h"
 
 namespace qw {
 
@@ -118,13 +116,10 @@ std::vector<RecordedFace> parse_record(std::string_view text) {
   return out;
 }
 
-// Process-wide FreeType and fontconfig state. FreeType's library object is not
-// thread-safe, so every FreeType call is made under `mutex`.
+// Process-wide font state. FreeType's library object is not thread-safe, so every
+// FreeType (and fontconfig) call is made under `mutex`.
 struct FontSystem {
   std::recursive_mutex mutex;
-  FT_Library library = nullptr;
-  bool ft_failed = false;
-  FcConfig* config = nullptr;
   std::map<std::string, std::shared_ptr<const Font>> fonts;
   // The font record, read at the first open.
   bool record_read = false;
@@ -141,24 +136,6 @@ struct FontSystem {
     }
     return record;
   }
-
-  FT_Library ft() {
-    if (!library && !ft_failed) {
-      rt::FpGuard guard;
-      if (FT_Init_FreeType(&library) != 0) {
-        library = nullptr;
-        ft_failed = true;
-      }
-    }
-    return library;
-  }
-  FcConfig* fc() {
-    if (!config) {
-      rt::FpGuard guard;
-      config = FcInitLoadConfigAndFonts();
-    }
-    return config;
-  }
 };
 
 FontSystem& system_state() {
@@ -172,65 +149,30 @@ struct Match {
   std::string family;
 };
 
-// Fontconfig's best match for a pattern (which this takes over and destroys).
-FcPattern* fc_best(FcConfig* cfg, FcPattern* pat) {
-  FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(cfg, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult result = FcResultNoMatch;
-  FcPattern* m = FcFontMatch(cfg, pat, &result);
-  FcPatternDestroy(pat);
-  return m;
-}
-
-// File and face index of a match; false when it names no file.
-bool fc_file(FcPattern* m, Match& out) {
-  FcChar8* file = nullptr;
-  if (FcPatternGetString(m, FC_FILE, 0, &file) != FcResultMatch || !file) return false;
-  out.file = reinterpret_cast<const char*>(file);
-  int index = 0;
-  if (FcPatternGetInteger(m, FC_INDEX, 0, &index) == FcResultMatch) out.index = index;
+// The answer of the module's look-ups.
+bool take_match(const TesDrawMatch& m, Match& out) {
+  out.file = m.file;
+  out.index = m.index;
+  out.family = m.family;
   return true;
 }
 
 // Best font file for a family with the given style, and the family it really is.
 bool fc_match(FontSystem& fs, const std::string& family, bool bold, bool italic, Match& out) {
   ++fs.stats.fontconfig_queries;
-  FcConfig* cfg = fs.fc();
-  if (!cfg) return false;
+  const TesDrawTable& draw = detail::draw_table();
   rt::FpGuard guard;
-  FcPattern* pat = FcPatternCreate();
-  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
-  FcPattern* m = fc_best(cfg, pat);
-  if (!m) return false;
-  const bool ok = fc_file(m, out);
-  FcChar8* fam = nullptr;
-  if (ok && FcPatternGetString(m, FC_FAMILY, 0, &fam) == FcResultMatch && fam)
-    out.family = reinterpret_cast<const char*>(fam);
-  FcPatternDestroy(m);
-  return ok;
+  TesDrawMatch m{};
+  return draw.match_family(family.c_str(), bold ? 1 : 0, italic ? 1 : 0, &m) == 1 && take_match(m, out);
 }
 
 // A font file that has the character `c`, for glyphs the main face lacks.
 bool fc_match_char(FontSystem& fs, char32_t c, Match& out) {
   ++fs.stats.fontconfig_queries;
-  FcConfig* cfg = fs.fc();
-  if (!cfg) return false;
+  const TesDrawTable& draw = detail::draw_table();
   rt::FpGuard guard;
-  FcPattern* pat = FcPatternCreate();
-  FcCharSet* cs = FcCharSetCreate();
-  FcCharSetAddChar(cs, static_cast<FcChar32>(c));
-  FcPatternAddCharSet(pat, FC_CHARSET, cs);
-  FcCharSetDestroy(cs);
-  FcPattern* m = fc_best(cfg, pat);
-  if (!m) return false;
-  FcCharSet* have = nullptr;
-  const bool ok = FcPatternGetCharSet(m, FC_CHARSET, 0, &have) == FcResultMatch && have &&
-                  FcCharSetHasChar(have, static_cast<FcChar32>(c)) && fc_file(m, out);
-  FcPatternDestroy(m);
-  return ok;
+  TesDrawMatch m{};
+  return draw.match_char(static_cast<std::uint32_t>(c), &m) == 1 && take_match(m, out);
 }
 
 // The file of a face in the table: the recorded one when it is there, else fontconfig's.
@@ -330,39 +272,33 @@ struct Font::Impl {
   int index = 0;
   std::string family;  // the family the file was chosen for
   bool tried = false;  // the file was opened (or found unreadable)
-  FT_Face face = nullptr;
+  void* face = nullptr;  // the module's face
   double ppem_x = 0, ppem_y = 0;
   int cell_w = 0;
   int baseline = 0;  // pixels from the cell top to the baseline
   std::unordered_map<char32_t, Glyph> glyphs;
-  std::map<std::string, FT_Face> fallback_faces;  // by file
-  std::unordered_map<char32_t, FT_Face> fallback_of;  // nullptr: none found
+  std::map<std::string, void*> fallback_faces;  // by file
+  std::unordered_map<char32_t, void*> fallback_of;  // nullptr: none found
   Glyph empty;
 
-  void set_size(FT_Face f) const {
-    FT_Set_Char_Size(f, static_cast<FT_F26Dot6>(std::lround(ppem_x * 64.0)),
-                     static_cast<FT_F26Dot6>(std::lround(ppem_y * 64.0)), 72, 72);
+  void set_size(void* f) const {
+    detail::draw_table().face_set_size(f, std::lround(ppem_x * 64.0), std::lround(ppem_y * 64.0));
   }
 
   // Opens `file` as the face and takes the cell from it; false (and no face) when
   // FreeType cannot read it or it gives no usable cell.
   bool open_face(FontSystem& fs, const FontSpec& spec, const std::string& path, int face_index) {
-    FT_Library lib = fs.ft();
-    if (!lib) return false;
+    const TesDrawTable& draw = detail::draw_table();
     rt::FpGuard guard;
     ++fs.stats.files_opened;
-    FT_Face f = nullptr;
-    if (FT_New_Face(lib, path.c_str(), face_index, &f) != 0) return false;
-    const double upem = f->units_per_EM;
-    const double extent = static_cast<double>(f->ascender - f->descender);
-    double advance_units = static_cast<double>(f->max_advance_width);
-    if (FT_IS_SCALABLE(f) && upem > 0) {
-      const FT_UInt m_index = FT_Get_Char_Index(f, 'M');
-      if (m_index != 0 && FT_Load_Glyph(f, m_index, FT_LOAD_NO_SCALE) == 0)
-        advance_units = static_cast<double>(f->glyph->advance.x);
-    }
-    if (!FT_IS_SCALABLE(f) || upem <= 0 || extent <= 0 || advance_units <= 0) {
-      FT_Done_Face(f);
+    TesDrawFaceInfo info{};
+    void* f = draw.face_open(path.c_str(), face_index, &info);
+    if (!f) return false;
+    const double upem = info.units_per_em;
+    const double extent = info.ascender - info.descender;
+    const double advance_units = info.advance;
+    if (!info.scalable || upem <= 0 || extent <= 0 || advance_units <= 0) {
+      draw.face_close(f);
       return false;
     }
     // The character cell is the face's ascender-to-descender extent, scaled to the
@@ -376,7 +312,7 @@ struct Font::Impl {
                             : std::max(1, static_cast<int>(std::lround(advance_units * ppem_y / upem)));
     ppem_x = cell_w * upem / advance_units;
     set_size(f);
-    baseline = static_cast<int>(std::lround(f->ascender * ppem_y / upem));
+    baseline = static_cast<int>(std::lround(info.ascender * ppem_y / upem));
     return true;
   }
 };
@@ -386,9 +322,11 @@ Font::Font() : impl_(std::make_unique<Impl>()) {}
 Font::~Font() {
   FontSystem& fs = system_state();
   std::lock_guard<std::recursive_mutex> lock(fs.mutex);
+  if (impl_->fallback_faces.empty() && !impl_->face) return;
+  const TesDrawTable& draw = detail::draw_table();
   rt::FpGuard guard;
-  for (auto& [file, f] : impl_->fallback_faces) FT_Done_Face(f);
-  if (impl_->face) FT_Done_Face(impl_->face);
+  for (auto& [file, f] : impl_->fallback_faces) draw.face_close(f);
+  if (impl_->face) draw.face_close(impl_->face);
 }
 
 Font::Impl& Font::loaded() const {
@@ -465,56 +403,54 @@ const Glyph& Font::glyph(char32_t c) const {
   if (auto it = im.glyphs.find(c); it != im.glyphs.end()) return it->second;
   if (!im.face) return im.empty;
 
+  const TesDrawTable& draw = detail::draw_table();
   rt::FpGuard guard;
-  FT_Face face = im.face;
-  FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(c));
+  void* face = im.face;
+  unsigned index = draw.face_char_index(face, static_cast<std::uint32_t>(c));
   if (index == 0) {
     // Another installed face that has the character, scaled like the main one.
     auto fb = im.fallback_of.find(c);
     if (fb == im.fallback_of.end()) {
-      FT_Face found = nullptr;
+      void* found = nullptr;
       Match m;
       if (fc_match_char(fs, c, m)) {
         auto ff = im.fallback_faces.find(m.file);
+        TesDrawFaceInfo info{};
         if (ff != im.fallback_faces.end()) {
           found = ff->second;
-        } else if (FT_Library lib = fs.ft(); lib && FT_New_Face(lib, m.file.c_str(), m.index, &found) == 0) {
-          if (FT_IS_SCALABLE(found)) {
+        } else if ((found = draw.face_open(m.file.c_str(), m.index, &info)) != nullptr) {
+          if (info.scalable) {
             im.set_size(found);
             im.fallback_faces[m.file] = found;
           } else {
-            FT_Done_Face(found);
+            draw.face_close(found);
             found = nullptr;
           }
-        } else {
-          found = nullptr;
         }
       }
       fb = im.fallback_of.emplace(c, found).first;
     }
     if (fb->second) {
       face = fb->second;
-      index = FT_Get_Char_Index(face, static_cast<FT_ULong>(c));
+      index = draw.face_char_index(face, static_cast<std::uint32_t>(c));
     }
   }
 
   Glyph g;
-  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bm = slot->bitmap;
-    g.width = static_cast<int>(bm.width);
-    g.rows = static_cast<int>(bm.rows);
-    const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    g.left = slot->bitmap_left + (im.cell_w - advance) / 2;
+  if (TesDrawBitmap bm{}; draw.face_render(face, index, &bm) == 1) {
+    g.width = bm.width;
+    g.rows = bm.rows;
+    const int advance = static_cast<int>((bm.advance_x + 32) >> 6);
+    g.left = bm.left + (im.cell_w - advance) / 2;
     // A glyph that fits the cell's width is moved into it rather than cut.
     if (g.width <= im.cell_w) g.left = std::clamp(g.left, 0, im.cell_w - g.width);
-    g.top = im.baseline - slot->bitmap_top;
+    g.top = im.baseline - bm.top;
     g.coverage.assign(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows), 0);
     for (int y = 0; y < g.rows; ++y) {
       const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
       for (int x = 0; x < g.width; ++x) {
         bool on;
-        if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
+        if (bm.mono)
           on = (row[x >> 3] & (0x80 >> (x & 7))) != 0;
         else
           on = row[x] >= 128;

@@ -37,8 +37,8 @@ class DemoInstallation : public ::testing::Test {
     fs::remove_all(template_, ec);
   }
 
-  // The installation of the suite: the program `exe` as bin/`name`, and a stand-in that
-  // ends at once for each of `stand_ins`.
+  // The installation of the suite: the program `exe` as bin/`name` (with the drawing
+  // module beside it), and a stand-in that ends at once for each of `stand_ins`.
   static void make_template(const std::string& exe, const std::string& name,
                             std::initializer_list<const char*> stand_ins) {
     std::string tmpl = "/tmp/" + name + "_tmpl.XXXXXX";
@@ -49,6 +49,9 @@ class DemoInstallation : public ::testing::Test {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     fs::create_directories(bin());
     fs::copy_file(exe, program_);
+    // The window library's drawing module, which a program loads from its own folder.
+    const fs::path draw_module = fs::path(exe).parent_path() / "libtes_window_draw.so";
+    if (fs::exists(draw_module)) fs::copy_file(draw_module, bin() / draw_module.filename());
     for (const char* prog : stand_ins) {
       p1test::write_file(bin() / prog, "#!/bin/sh\nexit 0\n");
       fs::permissions(bin() / prog, fs::perms::owner_all);

@@ -1,0 +1,49 @@
+// Loading the drawing module (draw_module.h).
+#include "window/draw_module.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+namespace qw::detail {
+
+namespace {
+
+const TesDrawTable* load() {
+  // Beside the running executable, where the SDL display module is too (not in the
+  // program folder that sys::set_program_folder may point elsewhere: that one stands
+  // for the programs this one starts, not for its own modules).
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string path = ((ec ? std::filesystem::path(".") : exe.parent_path()) / TES_DRAW_MODULE).string();
+  // The module stays loaded to the end of the process.
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const char* why = module ? nullptr : dlerror();
+  using Entry = const TesDrawTable* (*)();
+  const auto entry = module ? reinterpret_cast<Entry>(dlsym(module, "tes_window_draw_table")) : nullptr;
+  const TesDrawTable* table = entry ? entry() : nullptr;
+  if (!table) {
+    // No text, picture or document can be made: the run cannot do its job. The program
+    // ends here, with no destructor run that could write a half-made file.
+    std::fprintf(stderr, "cannot load the drawing module %s: %s\n", path.c_str(),
+                 why ? why : "it has no drawing table");
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  return table;
+}
+
+}  // namespace
+
+const TesDrawTable& draw_table() {
+  static std::once_flag once;
+  static const TesDrawTable* table = nullptr;
+  std::call_once(once, [] { table = load(); });
+  return *table;
+}
+
+}  // namespace qw::detail
