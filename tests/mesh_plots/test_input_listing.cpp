@@ -1,4 +1,5 @@
 // The groundwater input listing on a fixture catalogue, compared with golden listings.
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "p1_fixture.h"
 #include "catalogue_source.h"
 #include "legacy/catalogue.h"
+#include "sys/io.h"
+#include "window/qw.h"
 
 namespace plottest {
 namespace {
@@ -164,6 +167,46 @@ TEST_F(InputListing, GoldenListing) {
   EXPECT_EQ(aqvocm.TBLMARK(100), -99999);
 }
 
+// What stands while the first picture file is opened, in the middle of the listing.
+struct DuringListing {
+  int listing_word = -1;
+  std::string screen;  // the text cells, a row a line
+};
+DuringListing during;
+int (*real_open)(const char*, int, mode_t) = nullptr;
+
+int open_noting_the_listing_word(const char* path, int flags, mode_t mode) {
+  std::string name(path);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (during.listing_word < 0 && name.size() >= 4 && name.compare(name.size() - 4, 4, ".102") == 0) {
+    during.listing_word = tes::wincom.W8LIST;
+    for (int r = 1; r <= 25; ++r) during.screen += qw::canvas().shadow().row_bytes(r) + "\n";
+  }
+  return real_open(path, flags, mode);
+}
+
+// The listing word of window 8 is 1 while the listing is written, so the window's title
+// stands centred, and 0 after it.
+TEST_F(InputListing, TheListingWordStandsWhileTheListingIsWritten) {
+  model(1);
+  during = DuringListing{};
+  sys::FileCalls calls = sys::real_file_calls();
+  real_open = calls.open;
+  calls.open = open_noting_the_listing_word;
+  sys::set_file_calls(calls);
+  bool crlf = false;
+  listing(crlf);
+  sys::reset_file_calls();
+  EXPECT_EQ(during.listing_word, 1);
+  EXPECT_EQ(tes::wincom.W8LIST, 0);
+  // The title "T170" stands centred in the window's 49 columns from its start column.
+  const std::size_t at = during.screen.find("T170");
+  ASSERT_NE(at, std::string::npos) << during.screen;
+  const std::size_t column = at - during.screen.rfind('\n', at) ;  // 1-based
+  const int width = tes::gracom.NCOLS / 2 + 9;
+  EXPECT_EQ(static_cast<int>(column), tes::wincom.W8COL + (width - 4) / 2 - 4) << during.screen;
+}
+
 TEST_F(InputListing, TwoSectionLinesAreListed) {
   model(3);
   aqvocm.SECTB(2) = 7;  // not a direction: not a section line
@@ -218,6 +261,19 @@ TEST_F(InputListing, InstalledTextsEndBeforeTheNextItem) {
           l.compare(static_cast<std::size_t>(c.column - 1), left.size(), left) == 0)
         found = found || l.compare(static_cast<std::size_t>(c.next_column - 1), next.size(), next) == 0;
     EXPECT_TRUE(found) << c.text << " \"" << left << "\" then \"" << next << "\"";
+  }
+  // The choices that end their rows, each of its texts at the column the listing writes it
+  // to, end within the 80 columns of a listing line; so does every line of this listing.
+  const struct {
+    std::int32_t first, last, column;
+  } choices[] = {{261, 262, 19}, {268, 270, 31}, {499, 500, 28}, {49, 50, 65}};
+  for (const auto& c : choices)
+    for (std::int32_t n = c.first; n <= c.last; ++n)
+      EXPECT_LE(c.column - 1 + static_cast<int>(fetch(n).size()), 80) << n << " \"" << fetch(n) << "\"";
+  for (const std::string& l : raw_) {
+    std::string t = l;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    EXPECT_LE(t.size(), 80u) << "\"" << rt::cp850_to_utf8(t) << "\"";
   }
 }
 
