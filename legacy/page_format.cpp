@@ -30,7 +30,7 @@ FormatWidth format_width(std::string_view fmt, std::size_t look, std::string_vie
   return r;
 }
 
-std::string entry_spec(std::string_view fmt) {
+std::string entry_format(std::string_view fmt) {
   std::string s;
   for (char c : fmt.substr(0, rt::len_trim(fmt))) {
     if (c != '(' && c != ')') s += c;

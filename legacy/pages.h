@@ -86,9 +86,9 @@ CatalogueText catalogue_text(std::int32_t n);
 // true for a yes/no menu. The list's yes/no flag is taken back, since no list is open and a
 // flag left standing would make the text writer show every text as "J" or "N".
 bool measure_menu(std::int32_t first, std::int32_t last);
-// The entry specification of a format: without its parentheses, "Iw" as "Fw.0" ("(I3)" gives
+// What a field editor is given for a format: the format without its parentheses, "Iw" as "Fw.0" ("(I3)" gives
 // "F3.0", "(F10.3)" gives "F10.3").
-std::string entry_spec(std::string_view fmt);
+std::string entry_format(std::string_view fmt);
 // First and last catalogue text of a choice field's range value.
 void choice_range(float value, std::int32_t& first, std::int32_t& last);
 

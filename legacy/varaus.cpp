@@ -62,7 +62,7 @@ void number(const Field& x, std::int32_t mode) {
         (p.INSMODE == 1 && p.SCRMARK(slot) == kFreeSlot) || p.INSMODE != 1 || p.LSTDONE >= p.LSTCUR;
     if (!from_value) start = second();
   }
-  const std::string spec = entry_spec(p.FMT(f).view());
+  const std::string spec = entry_format(p.FMT(f).view());
   const bool bound = x.kind == 2 && (x.load_mode == 1 || x.load_mode == 2);
   float result = 0.0f;
   std::int32_t code = 0;

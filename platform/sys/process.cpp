@@ -132,14 +132,18 @@ int start(const std::string& host, const std::vector<std::string>& args, bool de
 
 }  // namespace
 
+std::string executable_folder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
 std::string program_folder() {
   {
     std::lock_guard<std::mutex> lock(state_mutex());
     if (!folder_override().empty()) return folder_override();
   }
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
+  return executable_folder();
 }
 
 void set_program_folder(std::string folder) {

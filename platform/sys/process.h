@@ -26,6 +26,9 @@ enum SpawnStatus : int {
   SPAWN_FAILED = 3,     // the system could not start it
 };
 
+// The folder of the running executable ("." when it cannot be found).
+std::string executable_folder();
+
 // The program folder; set_program_folder("") returns to the running executable's folder.
 std::string program_folder();
 void set_program_folder(std::string folder);

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <string>
 
+#include "sys/process.h"
+
 namespace qw::detail {
 
 namespace {
@@ -17,9 +19,7 @@ const TesDrawTable* load() {
   // Beside the running executable, where the SDL display module is too (not in the
   // program folder that sys::set_program_folder may point elsewhere: that one stands
   // for the programs this one starts, not for its own modules).
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  const std::string path = ((ec ? std::filesystem::path(".") : exe.parent_path()) / TES_DRAW_MODULE).string();
+  const std::string path = (std::filesystem::path(sys::executable_folder()) / TES_DRAW_MODULE).string();
   // The module stays loaded to the end of the process.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   const char* why = module ? nullptr : dlerror();

@@ -8,6 +8,7 @@
 
 #include "rt/codepage.h"
 #include "sys/io.h"
+#include "sys/process.h"
 #include "window/menu_bar.h"
 #include "window/window_state.h"
 
@@ -288,12 +289,6 @@ bool clipboard_get_text(std::string& text1252) {
 
 namespace {
 
-std::string exe_folder() {
-  std::error_code ec;
-  const std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : p.parent_path().string();
-}
-
 bool read_file(const std::string& path, std::string& out) { return sys::read_file(path, out) == 0; }
 
 Library* library_of(Handle h) {
@@ -312,8 +307,7 @@ Handle load_library(std::string_view name) {
   for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::vector<std::string> candidates;
   if (const char* env = std::getenv("TES_RESOURCES"); env && *env) candidates.emplace_back(env);
-  const std::string exe = exe_folder();
-  if (!exe.empty()) candidates.push_back(exe + "/" + stem + ".txt");
+  candidates.push_back(sys::executable_folder() + "/" + stem + ".txt");
   candidates.push_back(stem + ".txt");  // the program's working folder
   if (*TES_RESOURCE_DIR) candidates.push_back(std::string(TES_RESOURCE_DIR) + "/" + stem + ".txt");
   for (const std::string& path : candidates) {

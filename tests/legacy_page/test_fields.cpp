@@ -46,7 +46,7 @@ TEST_F(Fields, ChoiceRanges) {
   }
 }
 
-TEST_F(Fields, FormatsGiveWidthsAndEntrySpecifications) {
+TEST_F(Fields, FormatsGiveWidthsAndEntryFormats) {
   struct Case {
     const char* fmt;
     std::int32_t page;    // the page editor's width: 20 characters, 2 digits, up to ".", "A", ")"
@@ -62,7 +62,7 @@ TEST_F(Fields, FormatsGiveWidthsAndEntrySpecifications) {
     EXPECT_EQ(tes::format_width(c.fmt, 20, ".A)", 2).width, c.page);
     EXPECT_EQ(tes::format_width(c.fmt, 80, "A.", 80).width, c.layout);
     EXPECT_EQ(tes::format_width(c.fmt, 80, "A.)", 80).real, c.real);
-    EXPECT_EQ(tes::entry_spec(c.fmt), c.spec);
+    EXPECT_EQ(tes::entry_format(c.fmt), c.spec);
   }
 }
 
