@@ -12,6 +12,7 @@
 #include "checks_fixture.h"
 #include "groundwater/model/gw_model.h"
 #include "incl/aqvocm.h"
+#include "incl/gracom.h"
 #include "incl/paracm.h"
 
 namespace aqvo1_checks {
@@ -132,6 +133,15 @@ TEST_F(ChecksTest, ValidModelPassesAndGetsItsMesh) {
   EXPECT_TRUE(shown().empty());
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(mesh_runs(), 1);
+  // The graphics window beside the mask area, from row 2 to row 20 and from column 2, is
+  // opened for the mesh and closed after it.
+  const std::vector<std::string> r = records();
+  ASSERT_GE(r.size(), 2u);
+  EXPECT_EQ(r[0], "$GRAPH");
+  EXPECT_EQ(r[1], "$PLOTA    22     2");
+  EXPECT_EQ(r.back(), "$PLOTE");
+  EXPECT_EQ(tes::gracom.GWROW, 22);
+  EXPECT_EQ(tes::gracom.GWCOL, 2);
   EXPECT_EQ(aqvocm.STATE, 0);
   EXPECT_GT(aqvocm.NX, 1);  // more than the domain's two columns
   EXPECT_EQ(paracm.MSGANS, tes::kAnswerCorrect);
