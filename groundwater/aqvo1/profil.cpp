@@ -131,15 +131,18 @@ std::int32_t borehole_mask(std::int32_t b) {
        }},
   };
   t.plot_fields = {4, 7, 9};
-  t.plot = [] {
+  // The layer row in hand: while NL is 0 the oblique view shows the rows up to it.
+  std::int32_t row = 1;
+  t.plot = [&row] {
     if (paracm.CURPOS <= kPlanPositions) {
       Pprofe();
       return;
     }
-    aqvocm.PLOTMODE = aqvocm.NL;
+    aqvocm.PLOTMODE = aqvocm.NL != 0 ? aqvocm.NL : row;
     Ppsche();
   };
-  t.after_field = [b](std::int32_t r, std::int32_t field, std::int32_t code) {
+  t.after_field = [b, &row](std::int32_t r, std::int32_t field, std::int32_t code) {
+    row = r;
     if (field < 1 || field > 9) return;
     if (aids_act(r, code)) borehole_entry_aid(b, kFieldAt[field - 1], r);
   };
