@@ -1,32 +1,12 @@
-// The chapters' use of the element table routine: columns over the model's own arrays
-// (one storage cell per row) and a table that keeps its visit flag.
+// The chapters' use of the element table routine: a table that keeps its visit flag.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <utility>
-
 #include "groundwater/aqvo1/element_table.h"
 #include "incl/aqvocm.h"
 #include "incl/paracm.h"
 
 namespace tes {
-
-inline TableColumn real_column(std::function<float&(std::int32_t)> cell) {
-  TableColumn c;
-  c.real = std::move(cell);
-  return c;
-}
-inline TableColumn integer_column(std::function<std::int32_t&(std::int32_t)> cell) {
-  TableColumn c;
-  c.integer = std::move(cell);
-  return c;
-}
-inline TableColumn text_column(std::function<rt::Chars<80>&(std::int32_t)> cell) {
-  TableColumn c;
-  c.text = std::move(cell);
-  return c;
-}
 
 // Runs the table of a mask that was entered from a chapter's list or after its first mask:
 // the chapter keeps the table's visit flag, which the routine clears when the table is

@@ -62,6 +62,9 @@ struct TableColumn {
   std::function<std::int32_t&(std::int32_t row)> integer;
   std::function<rt::Chars<80>&(std::int32_t row)> text;
 };
+TableColumn real_column(std::function<float&(std::int32_t row)> cell);
+TableColumn integer_column(std::function<std::int32_t&(std::int32_t row)> cell);
+TableColumn text_column(std::function<rt::Chars<80>&(std::int32_t row)> cell);
 
 // Entry aid: after field `field` is entered, column `to` of the same row (next_row false)
 // or of the next row takes column `from` of the current row.
@@ -154,8 +157,10 @@ struct ElementTable {
   bool first_plot_only_when_on = false; // the first plan plot only while the switch is 1
   bool back_reaches_head = true;        // code 2 may move back to fields outside the rows
 
-  // Chapter hook, after the values of an entered field were copied back into the row
-  // (row, field, navigation code).
+  // Chapter hooks: before a field is edited (row, field; sets enabled words that depend on
+  // values), and after the values of an entered field were copied back into the row (row,
+  // field, navigation code).
+  std::function<void(std::int32_t, std::int32_t)> before_field;
   std::function<void(std::int32_t, std::int32_t, std::int32_t)> after_field;
 };
 
