@@ -87,6 +87,10 @@ void Drnetz() {
       Pdreie();
     };
     t.back_reaches_head = false;
+    // A deleted only row clears the answer with the corners: it shows as no.
+    t.before_field = [&answer](std::int32_t, std::int32_t) {
+      if (answer != kYes) answer = kNo;
+    };
     t.after_field = [&](std::int32_t, std::int32_t field, std::int32_t) {
       if (field != kAnswerField || answer != kYes) return;
       // The generated net replaces the table; the chapter starts again to show it.

@@ -28,7 +28,8 @@ constexpr std::int32_t kBoundaryAboveLast = 55;  // text 55
 // The fields of the borehole mask in entry order, by their number in the mask.
 constexpr std::int32_t kFieldAt[9] = {1, 2, kBoreholeX, kBoreholeY, kBoreholeB, kBoreholeTop, kBoreholeA, 8,
                                       kBoreholeBoundary};
-constexpr std::int32_t kPlanPositions = 5;  // the plan while positions 1 to 5 are edited
+constexpr std::int32_t kPlanPositions = 5;
+constexpr std::int32_t kFieldOfB = 5;       // position of value b  // the plan while positions 1 to 5 are edited
 
 ChapterMask count_mask(const bool& entered) {
   ChapterMask k;
@@ -78,7 +79,7 @@ std::int32_t borehole_mask(std::int32_t b) {
               {.kind = 24, .row = 8, .col = 28, .format = "(8A1)", .column = 2, .help = 11},
               {.kind = 22, .row = 9, .col = 28, .format = "(F11.2)", .column = 3, .help = 12},
               {.kind = 22, .row = 10, .col = 28, .format = "(F11.2)", .column = 4, .help = 14},
-              {.kind = m.IANF != kNo ? 22 : 28, .row = 12, .col = 28, .format = "(F11.2)", .column = 5, .help = 13},
+              {.kind = 22, .row = 12, .col = 28, .format = "(F11.2)", .column = 5, .help = 13},
               {.kind = 22, .row = 13, .col = 28, .format = "(F11.2)", .column = 6, .help = 26},
               {.kind = 22, .row = 14, .col = 28, .format = "(F11.2)", .column = 7, .help = 15},
               {.kind = 9, .row = 18, .col = 3, .format = "(23A1)", .column = 8, .help = 16},
@@ -141,6 +142,8 @@ std::int32_t borehole_mask(std::int32_t b) {
     aqvocm.PLOTMODE = aqvocm.NL != 0 ? aqvocm.NL : row;
     Ppsche();
   };
+  // Value b is edited only while the values b are given.
+  t.before_field = [](std::int32_t, std::int32_t) { paracm.FENAB(kFieldOfB) = aqvocm.IANF != kNo ? 1 : 0; };
   t.after_field = [b, &row](std::int32_t r, std::int32_t field, std::int32_t code) {
     row = r;
     if (field < 1 || field > 9) return;

@@ -1,0 +1,90 @@
+// The tables of the chapters played by key scripts on the element table routine: the
+// section table over the generated mesh and the borehole mask with its layer rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chapter_fixture.h"
+#include "groundwater/aqvo1/chapters.h"
+#include "incl/aqvocm.h"
+#include "incl/paracm.h"
+
+namespace chapters_test {
+namespace {
+
+using tes::aqvocm;
+using tes::paracm;
+
+class Tables : public ChapterTest {
+ protected:
+  // A steady model of a 100 x 50 rectangle of boreholes (its mesh has columns every 6.25 and
+  // rows every 6.25) with the section plots on and no isoline count to enter.
+  void sections_model() {
+    fresh();
+    meshtest::reset_model({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    aqvocm.VISIT.fill(0);
+    aqvocm.KIND = tes::kSteady;
+    for (std::int32_t s = 1; s <= 14; ++s) aqvocm.SW(s) = tes::kYes;
+    aqvocm.SW(12) = aqvocm.SW(13) = tes::kNo;
+  }
+};
+
+TEST_F(Tables, SectionsSnapToTheGeneratedMesh) {
+  struct Case {
+    const char* why;
+    const char* coordinate;
+    const char* direction;
+    float stored;
+    std::int32_t line;
+  };
+  // Mesh lines: rows 1..9 at y = 0, 6.25, ...; column j at x = 6.25 (j - 1), line 9 + j.
+  const Case cases[] = {
+      {"37.4 lies 0.1 from the column at 37.5 and 6.15 from the one at 31.25", "37.4", "2", 37.4f, 16},
+      {"33.0 is nearer the column at 31.25", "33", "2", 33.0f, 15},
+      {"along a row: 20 is nearer the row at 18.75", "20", "1", 20.0f, 4},
+      {"beyond the last column: no line", "150", "2", 150.0f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    sections_model();
+    // Mask 1 ends at once; row 1 takes the section, the appended row 2 is left (each
+    // case uses its keys up, so none is left for the next).
+    script(std::string("key PgDn\ntext ") + c.coordinate + "\nkey Enter\ntext " + c.direction +
+           "\nkey Enter\nkey PgDn\nkey PgDn\n");
+    tes::Aqvo31();
+    ASSERT_EQ(aqvocm.NX, 16);
+    ASSERT_EQ(aqvocm.NY, 8);
+    EXPECT_EQ(paracm.NAV, 0);
+    EXPECT_EQ(aqvocm.NSECT, 1);
+    EXPECT_FLOAT_EQ(aqvocm.SECTA(1), c.stored);
+    EXPECT_EQ(aqvocm.SECTC(1), c.line);
+    // The appended row took the coordinate as its entry aid.
+    EXPECT_FLOAT_EQ(aqvocm.SECTA(2), c.stored);
+    EXPECT_TRUE(shown().empty());
+  }
+}
+
+TEST_F(Tables, ANegativeSectionIsRefused) {
+  sections_model();
+  script("key PgDn\ntext -1\nkey Enter\ntext 12.5\nkey Enter\ntext 1\nkey Enter\nkey PgDn\nkey PgDn\n");
+  tes::Aqvo31();
+  EXPECT_EQ(shown(), std::vector<std::string>{"2-2"});
+  EXPECT_FLOAT_EQ(aqvocm.SECTA(1), 12.5f);
+  EXPECT_EQ(aqvocm.SECTC(1), 3);
+}
+
+// With the section plots off the chapter ends after the switches, the mesh untouched.
+TEST_F(Tables, NoSectionTableWithTheSectionPlotsOff) {
+  sections_model();
+  aqvocm.SW(14) = tes::kNo;
+  aqvocm.NX = 3;
+  script("key PgDn\n");
+  tes::Aqvo31();
+  EXPECT_EQ(aqvocm.NX, 3);
+  EXPECT_EQ(aqvocm.NSECT, 0);
+  EXPECT_EQ(paracm.NAV, 0);
+}
+
+}  // namespace
+}  // namespace chapters_test
