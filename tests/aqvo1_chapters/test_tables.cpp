@@ -86,5 +86,34 @@ TEST_F(Tables, NoSectionTableWithTheSectionPlotsOff) {
   EXPECT_EQ(paracm.NAV, 0);
 }
 
+// New input of borehole 1: its values go ahead into borehole 2; value b above value a and a
+// boundary above the top of the layers are refused.
+TEST_F(Tables, BoreholeEntryAidsAndChecks) {
+  aqvocm.NL = 1;
+  aqvocm.LNAME(1) = "Sand";
+  script(
+      // Count mask: 3 boreholes, values b given; the list proposes borehole 1.
+      "text 3\nkey Enter\ntext 1\nkey Enter\nkey PgDn\nkey Enter\nkey Enter\n"
+      // Name, x, y; value b 3 while a is 0, then 0; top 1, value a 2.
+      "text B1\nkey Enter\ntext 10\nkey Enter\ntext 20\nkey Enter\ntext 3\nkey Enter\ntext 0\nkey Enter\n"
+      "text 1\nkey Enter\ntext 2\nkey Enter\n"
+      // The boundary of layer 1 above the top, then below it; the list is cancelled.
+      "text 0.5\nkey Enter\ntext 5\nkey Enter\nkey Esc\nkey Esc\nkey Esc\n");
+  tes::Profil();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"51-52", "2-2"}));
+  EXPECT_EQ(aqvocm.NB, 3);
+  EXPECT_EQ(aqvocm.IANF, tes::kYes);
+  EXPECT_EQ(aqvocm.BNAME(1).trimmed(), "B1");
+  const float first[] = {aqvocm.BX(1), aqvocm.BY(1), aqvocm.BVB(1), aqvocm.HT(1, 0), aqvocm.BVA(1), aqvocm.HT(1, 1)};
+  const float second[] = {aqvocm.BX(2), aqvocm.BY(2), aqvocm.BVB(2), aqvocm.HT(2, 0), aqvocm.BVA(2), aqvocm.HT(2, 1)};
+  const float typed[] = {10, 20, 0, 1, 2, 5};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(first[i], typed[i]) << i;
+    EXPECT_EQ(second[i], typed[i]) << i;
+  }
+  EXPECT_EQ(aqvocm.BX(3), 0.0f);  // only the next borehole
+  EXPECT_EQ(paracm.NAV, tes::kNavCancel);
+}
+
 }  // namespace
 }  // namespace chapters_test
