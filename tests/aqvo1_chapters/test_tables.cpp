@@ -115,5 +115,66 @@ TEST_F(Tables, BoreholeEntryAidsAndChecks) {
   EXPECT_EQ(paracm.NAV, tes::kNavCancel);
 }
 
+// A new net: row 1 preset with corners 1, 2, 3; equal corners are refused with 74 (counted),
+// corners outside 1..NB with 2 and 3 on every entry.
+TEST_F(Tables, CornerChecksOfANewNet) {
+  struct Case {
+    const char* why;
+    const char* keys;  // corners of row 1 as typed
+    std::vector<std::string> boxes;
+    std::int32_t corners[3];
+  };
+  const Case cases[] = {
+      {"4, 1 and 3", "text 4\nkey Enter\ntext 1\nkey Enter\ntext 3\nkey Enter\n", {}, {4, 1, 3}},
+      {"equal corners refused when the row is finished",
+       "key Enter\nkey Enter\ntext 2\nkey Enter\ntext 3\nkey Enter\n", {"74-74"}, {1, 2, 3}},
+      {"corner 0 on every entry",
+       "text 0\nkey Enter\ntext 0\nkey Enter\ntext 0\nkey Enter\ntext 0\nkey Enter\ntext 0\nkey Enter\n"
+       "text 1\nkey Enter\nkey Enter\nkey Enter\n",
+       std::vector<std::string>(5, "2-2"), {1, 2, 3}},
+      {"a corner above NB", "key Enter\nkey Enter\ntext 5\nkey Enter\ntext 4\nkey Enter\n", {"3-3"}, {1, 2, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    fresh();
+    meshtest::reset_model({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    aqvocm.VISIT.fill(1);
+    // After row 1 the appended row 2 is left.
+    script(std::string(c.keys) + "key PgDn\nkey PgDn\n");
+    tes::Drnetz();
+    EXPECT_EQ(shown(), c.boxes);
+    EXPECT_EQ(aqvocm.NT, 1);
+    EXPECT_EQ(aqvocm.TRI1(1), c.corners[0]);
+    EXPECT_EQ(aqvocm.TRI2(1), c.corners[1]);
+    EXPECT_EQ(aqvocm.TRI3(1), c.corners[2]);
+    EXPECT_EQ(aqvocm.VISIT(18), 0);
+    EXPECT_EQ(paracm.NAV, 0);
+  }
+}
+
+// A click on the yes/no box above the table replaces the net by the generated one and
+// starts the table again with the answer back at no.
+TEST_F(Tables, TheGeneratedNetReplacesTheTable) {
+  meshtest::reset_model({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+  aqvocm.VISIT.fill(1);
+  aqvocm.NT = 1;
+  aqvocm.TRI1(1) = 4;
+  aqvocm.TRI2(1) = 4;
+  aqvocm.TRI3(1) = 4;
+  script("click 34 5\nkey PgDn\nkey PgDn\nkey PgDn\nkey PgDn\nkey PgDn\n");
+  tes::Drnetz();
+  EXPECT_TRUE(shown().empty());
+  ASSERT_EQ(aqvocm.NT, 2);
+  const std::int32_t corners[2][3] = {{1, 2, 3}, {1, 3, 4}};
+  for (int t = 1; t <= 2; ++t) {
+    EXPECT_EQ(aqvocm.TRI1(t), corners[t - 1][0]) << t;
+    EXPECT_EQ(aqvocm.TRI2(t), corners[t - 1][1]) << t;
+    EXPECT_EQ(aqvocm.TRI3(t), corners[t - 1][2]) << t;
+  }
+  EXPECT_EQ(paracm.IV(1), tes::kNo);  // the answer shown again
+  EXPECT_EQ(aqvocm.VISIT(18), 0);
+  EXPECT_EQ(paracm.NAV, 0);
+}
+
 }  // namespace
 }  // namespace chapters_test
