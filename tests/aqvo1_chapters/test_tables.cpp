@@ -176,5 +176,33 @@ TEST_F(Tables, TheGeneratedNetReplacesTheTable) {
   EXPECT_EQ(paracm.NAV, 0);
 }
 
+// Mode 3: the output times are typed in the time table; a time of 0 s is refused with 606.
+TEST_F(Tables, TimeTableOfModeThree) {
+  aqvocm.VISIT.fill(0);
+  aqvocm.KIND = tes::kTransient;
+  aqvocm.NZ = 2;
+  aqvocm.TC(1) = 1;
+  aqvocm.TC(2) = 0;
+  aqvocm.TC(3) = 0;
+  aqvocm.TC(4) = 3;
+  aqvocm.TZ(1) = 100;
+  aqvocm.TZ(2) = 200;
+  script(
+      // The main mask taken as it stands.
+      "key Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"
+      "key PgDn\n"
+      // Row 1: 0:0:0 refused, then 0:0:30; row 2: 1:0:0.
+      "text 0\nkey Enter\ntext 0\nkey Enter\ntext 0\nkey Enter\ntext 30\nkey Enter\n"
+      "text 1\nkey Enter\ntext 0\nkey Enter\ntext 0\nkey Enter\n"
+      "key PgDn\nkey PgDn\nkey PgDn\nkey PgDn\n");
+  tes::Berart();
+  EXPECT_EQ(shown(), std::vector<std::string>{"606-606"});
+  EXPECT_EQ(aqvocm.NZ, 2);
+  EXPECT_EQ(aqvocm.TZ(1), 30.0f);
+  EXPECT_EQ(aqvocm.TZ(2), 3600.0f);
+  EXPECT_EQ(aqvocm.TZH(2), 1);
+  EXPECT_EQ(paracm.NAV, 0);
+}
+
 }  // namespace
 }  // namespace chapters_test
