@@ -156,6 +156,13 @@ std::int32_t time_table() {
                  return aqvocm.TZ(k) == 0.0f ? TableMessage{.first = kZeroTime, .last = kZeroTime} : TableMessage{};
                }}};
   t.plot_fields = {3};
+  // The value areas are boxed once the table's mask is defined, before its first field.
+  bool boxed = false;
+  t.before_field = [&boxed](std::int32_t, std::int32_t) {
+    if (boxed) return;
+    Vuxe05();
+    boxed = true;
+  };
   t.after_field = [](std::int32_t k, std::int32_t, std::int32_t) {
     Aqvocm& a = aqvocm;
     a.TZ(k) = static_cast<float>(3600.0 * a.TZH(k) + 60.0 * a.TZM(k) + a.TZS(k));

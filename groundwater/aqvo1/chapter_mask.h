@@ -58,7 +58,8 @@ struct ChapterMask {
   std::function<void()> enable;    // enabled words of the fields that depend on values
   std::function<void()> load;      // model values into IV and RV
   std::function<void()> store;     // IV and RV back into the model
-  std::function<void(std::int32_t field, std::int32_t code)> after;  // actions after an entry
+  // Actions after an entry of the edit pass (the first pass only shows the fields).
+  std::function<void(std::int32_t field, std::int32_t code)> after;
 };
 
 enum class MaskEnd {
