@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "framework/screen/fields.h"
 #include "framework/screen/lists.h"
 #include "framework/screen/screen.h"
 #include "groundwater/model/gw_model.h"
@@ -282,6 +283,9 @@ struct Run {
     draw = 1;
     first_plot = true;
     define_mask();
+    // A new page: no jump target of an earlier page (or of the page before a restart) is
+    // remembered or pending.
+    p.JMPROW = p.JMPCOL = p.PNDROW = p.PNDCOL = 0;
     rows = std::max(nr, 1);
     if (new_input(1)) {
       for (const auto& [c, v] : t.defaults) {
@@ -341,6 +345,9 @@ struct Run {
     const TableField& f = field(i);
     if (f.column == kSwitchField && p.IV(i) != *t.switch_value) {
       *t.switch_value = p.IV(i);
+      // The click that turned the switch is used up: the mask leaves the jump mode.
+      std::int32_t plain = 1;
+      Lmgpma(1, 1, plain);
       return Next::Restart;
     }
     if (t.after_field) t.after_field(cur, i, code);
