@@ -217,5 +217,30 @@ TEST_F(Masks, OutputTimesAreShownSplit) {
   EXPECT_EQ(aqvocm.NZ, 2);
 }
 
+// Code 5 in the count mask ends the chapter; code 5 in the list goes back to the count mask.
+TEST_F(Masks, BoreholeChapterGoesBack) {
+  struct Case {
+    const char* why;
+    const char* keys;
+    std::int32_t nav;
+    std::int32_t count_visit;
+  };
+  const Case cases[] = {
+      {"PgUp in the count mask", "key PgUp\n", tes::kNavAccepted, 0},
+      {"PgUp in the list, then Esc in the count mask", "key Enter\nkey Enter\nkey PgDn\nkey PgUp\nkey Esc\n",
+       tes::kNavCancel, 0},  // the count mask was done once
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    fresh();
+    aqvocm.VISIT.fill(1);
+    script(c.keys);
+    tes::Profil();
+    EXPECT_EQ(paracm.NAV, c.nav);
+    EXPECT_EQ(aqvocm.VISIT(2), c.count_visit);
+    EXPECT_EQ(aqvocm.NB, 4);  // the new-input default
+  }
+}
+
 }  // namespace
 }  // namespace chapters_test
