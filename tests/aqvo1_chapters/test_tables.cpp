@@ -74,6 +74,17 @@ TEST_F(Tables, ANegativeSectionIsRefused) {
   EXPECT_EQ(aqvocm.SECTC(1), 3);
 }
 
+// Code 5 in the section table of a steady computation shows the switches again; Esc in the
+// section table then cancels the chapter.
+TEST_F(Tables, SectionTableGoesBackToTheSwitches) {
+  sections_model();
+  script("key PgDn\nkey PgUp\nkey PgDn\nkey Esc\n");
+  tes::Aqvo31();
+  EXPECT_EQ(paracm.NAV, tes::kNavCancel);
+  EXPECT_EQ(aqvocm.NSECT, 0);
+  EXPECT_TRUE(shown().empty());
+}
+
 // With the section plots off the chapter ends after the switches, the mesh untouched.
 TEST_F(Tables, NoSectionTableWithTheSectionPlotsOff) {
   sections_model();
