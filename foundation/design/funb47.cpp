@@ -102,6 +102,8 @@ DesignLimits design_limits(const rt::Array<float, 20>& setr, float preset_mm) {
 namespace {
 
 struct Driver {
+  Driver(std::int32_t& st, rt::Array<float, 150>& bv, const rt::Array<float, 50>& bgv, const rt::Chars<16>& nm)
+      : status(st), BV(bv), BGV(bgv), name(nm) {}
   std::int32_t& status;
   rt::Array<float, 150>& BV;
   const rt::Array<float, 50>& BGV;
@@ -123,6 +125,7 @@ struct Driver {
   rt::Array<float, 8> O;
   float S1 = 0, S2 = 0;
   PlacementRow row;
+  rt::Array<float, 2> plate_d;  // the plate bars' diameters of both directions (cm)
   std::string fault;
 
   // 0 to go on, kDesignLeft after the leaving screen, kDesignRefused after the message.
@@ -196,7 +199,7 @@ std::int32_t Driver::plate() {
                                     float& answer) {
     FUB475(dmin_mm, n, dmax, smin, smax, width, areq, provided, s_computed, d, s, answer);
   };
-  const std::int32_t st = plate_reinforcement(in, work, m, layer, res, dialog, fault, &G);
+  const std::int32_t st = plate_reinforcement(in, work, m, layer, res, dialog, fault, &G, &plate_d);
   marks(6) = float(m);
   if (st == kDesignLeft) return leave();
   if (st == kDesignRefused) return refuse(fault);
@@ -321,8 +324,9 @@ std::int32_t Driver::pocket() {
     if (st != 0) return refuse(fault);
     return 0;
   }
-  return refuse("Die Bewehrung der K\x94cherw\x84nde (Fundamentart " + std::to_string(kind) +
-                ") wird noch nicht ermittelt.");
+  PocketWalls walls{R, G, Q, ZR, lim, VA, S2, BGV(45), plate_d(1), plate_d(2), work, marks, row, res};
+  if (pocket_walls(walls, fault) != 0) return refuse(fault);
+  return 0;
 }
 
 void Driver::finish() {
@@ -366,7 +370,7 @@ void design_message(std::string_view text) {
 void FUNB47(std::int32_t& status, rt::Array<float, 150>& BV, const rt::Array<float, 50>& BGV,
             const rt::Chars<16>& name, std::int32_t& c4, std::int32_t& c5, std::int32_t& c6,
             rt::Array<float, 640>& FU4, rt::Array<float, 31>& FU5, rt::Array<float, 500>& FU6) {
-  Driver drv{status, BV, BGV, name, {}};
+  Driver drv(status, BV, BGV, name);
   const std::int32_t st = drv.run();
   FU4 = drv.res.FU4;
   FU5 = drv.res.FU5;

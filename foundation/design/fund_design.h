@@ -122,10 +122,11 @@ struct PlateInput {
 // diameters laid (mm). `mark` is the bar-mark counter, `layer` the layer code (0 at the start).
 // The dialog is shown where the automatic choice reaches a limit. Returns 0, kDesignLeft when
 // the user left in the dialog, or kDesignRefused (with `fault`) when the result has no room.
-// `bar`, when given, is the driver's bar record that FU479 fills (else a record of its own).
+// `bar`, when given, is the driver's bar record that FU479 fills (else a record of its own);
+// `diameters`, when given, receives the diameter (cm) of each direction's bars (0 without).
 std::int32_t plate_reinforcement(const PlateInput& in, WorkArray& work, std::int32_t& mark, std::int32_t& layer,
                                  DesignResults& res, const BarChoiceDialog& dialog, std::string& fault,
-                                 BarRecord* bar = nullptr);
+                                 BarRecord* bar = nullptr, rt::Array<float, 2>* diameters = nullptr);
 
 // FB4711: the bar of the bent-up bars of one direction. Mode 0 starts at the largest bar of
 // the working bar table, mode 1 at the next smaller bar than list index i. The result is the
@@ -223,6 +224,41 @@ struct DesignLimits {
   float dmin = 0, dmax = 0, pocket_min = 0, pocket_max = 0, shear_d = 0, sw = 0, smin = 0, smax = 0;
 };
 DesignLimits design_limits(const rt::Array<float, 20>& setr, float preset_mm);
+
+// FU470: the vertical wall bars of a pocket footing (kind 2) or block footing (kind 3): the
+// count n and diameter d (cm) from the table for the area Q(1), and for kind 2 the upper bars in
+// the upper third of the pocket (count c, spacing s, top t and bottom u in mm) with the extra
+// bars (count e, spacing se) in the gap; o the offset (cm). G(1) the kind.
+void FU470(const BarRecord& G, const rt::Array<float, 17>& Q, const DesignRecord& R, float& n, float unused1,
+           float& d, float& c, float& e, float& o, float& s, float& se, float& t, float& u, float N3, float s_max,
+           float k, float d_min, float unused2, float& area);
+
+// The ring-bar position table of FUB472 (four groups of ten values).
+using RingTable = rt::Array<float, 40>;
+using RingShape = rt::Array<float, 12>;
+// FUB472: the rows of ring bars in the walls of sides 2 and 4, n bars a wall of d cm, and the
+// ring's shape; S(6) holds the horizontal wall bars' leg (mm) on entry; sets row value 6.
+void FUB472(RingShape& S, PlacementRow& P, const DesignRecord& R, RingTable& T, float n, float d, float dw, float dh);
+// FUB473: the two bar marks of the ring bars from the table; false when the results have no room.
+bool FUB473(RingShape& S, PlacementRow& P, rt::Array<float, 6>& marks, const RingTable& T, DesignResults& res);
+
+// The pocket walls of kinds 2 and 3 (the driver's pocket phase): horizontal bars of both wall
+// pairs, the ring bars (kind 2 with the second switch on) and the vertical bars of the walls.
+struct PocketWalls {
+  const DesignRecord& R;
+  BarRecord& K;                     // the driver's bar record as the kind record
+  rt::Array<float, 17>& A;          // A(1..4) the pocket zone values
+  rt::Array<float, 4>& ZR;          // the pocket zone record
+  DesignLimits& lim;                // S(9), S(10) come back clamped
+  float VA = 0, S2 = 0, rough = 0;  // anchorage value, second switch, word 45
+  float dY = 0, dX = 0;             // the plate bars' diameters (cm)
+  WorkArray& work;                  // the level value 70
+  rt::Array<float, 6>& marks;
+  PlacementRow& row;
+  DesignResults& res;
+};
+// Returns 0, or kDesignRefused (with `fault`) when the results have no room.
+std::int32_t pocket_walls(PocketWalls& p, std::string& fault);
 
 // The reader of the round-steel lists that FUNB47 calls (qswlesen unless a test puts another
 // in its place; an empty one brings qswlesen back).

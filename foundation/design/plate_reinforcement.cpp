@@ -242,6 +242,7 @@ struct Plate {
   const BarChoiceDialog& dialog;
   std::string& fault;
   BarRecord& G;
+  rt::Array<float, 2> laid{};  // the diameter (cm) of each direction's bars, 0 without bars
 
   // Bar choice over the column zones a, a + 1: the bar (table index) and the column spacing.
   // Returns 0 with i = 0 when the column zones require nothing (the direction gets no bars).
@@ -365,6 +366,7 @@ struct Plate {
     const float sh[6] = {store(10.0 * G(2)), G(1), 0.0f, G(7), G(8), G(9)};
     if (!res.append_shape(mark, sh, 6)) return refuse("Die Ergebnisfelder reichen f\x81r die Biegeformen nicht aus.");
     work(kWorkLevel) = store(double(work(kWorkLevel)) + sh[0]);
+    laid(dirno) = d;
     return 0;
   }
 
@@ -392,7 +394,7 @@ struct Plate {
 
 std::int32_t plate_reinforcement(const PlateInput& in, WorkArray& work, std::int32_t& mark, std::int32_t& layer,
                                  DesignResults& res, const BarChoiceDialog& dialog, std::string& fault,
-                                 BarRecord* bar) {
+                                 BarRecord* bar, rt::Array<float, 2>* diameters) {
   BarRecord own;
   if (ruquer.n < 1 || ruquer.n > kRoundSteelBars) {
     fault = "Die Rundstahlliste hat keine St\x84" "be.";
@@ -401,6 +403,7 @@ std::int32_t plate_reinforcement(const PlateInput& in, WorkArray& work, std::int
   Plate plate{in, work, mark, layer, res, dialog, fault, bar ? *bar : own};
   for (int dirno = 1; dirno <= 2; ++dirno)
     if (const std::int32_t st = plate.direction(dirno); st != 0) return st;
+  if (diameters) *diameters = plate.laid;
   return 0;
 }
 

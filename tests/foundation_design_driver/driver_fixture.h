@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "font_source.h"
+#include "framework/screen/screen.h"
 #include "foundation/design/fund_design.h"
 #include "foundation/frame/job_file.h"
 #include "foundation/frame/round_steel.h"
@@ -120,6 +121,10 @@ class DriverTest : public masks_test::MaskTest {
     tes::boka.RSLIST = tes::rund_new.name1(1);
     tes::comdru = tes::Comdru{};
     tes::tes_pos.stap_read = 1;  // no batch list in the working folder: the progress window alone
+    // The screen configuration's parameter table, as the program's start loads it.
+    std::int32_t status = 0;
+    tes::Lbconf(status, 21, 10);
+    ASSERT_EQ(status, 0);
   }
   void TearDown() override {
     tes::set_round_steel_reader({});

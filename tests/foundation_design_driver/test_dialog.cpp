@@ -83,7 +83,9 @@ TEST_F(Dialog, MaskFileHeaders) {
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(tes::mskpar(1), c.p1);
     EXPECT_EQ(tes::mskpar(2), c.p2);
-    if (c.p4 != 0) EXPECT_EQ(tes::mskpar(4), c.p4);
+    if (c.p4 != 0) {
+      EXPECT_EQ(tes::mskpar(4), c.p4);
+    }
   }
   tes::rdmsk("boka2.msk", 3);
   EXPECT_EQ(tes::rdmsk_status(), 0);
