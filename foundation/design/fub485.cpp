@@ -27,22 +27,6 @@ constexpr std::int32_t kVisibleDiameters = 6;
 constexpr std::int32_t kMaxSegments = 9;
 constexpr std::int32_t kSketchFirstRow = 13, kSketchLastRow = 24, kSketchColumn = 3, kSketchColumns = 38;
 
-// The coding of a segment: DX in whole mm, DY in whole mm with 0.1 on its magnitude (an entered
-// DY of 0 is kept as +-0.1, so that 0 marks a slot never entered). 0 counts as positive.
-float sign_of(double tenfold) { return tenfold + 0.000001 < 0.0 ? -1.0f : 1.0f; }
-float code_dx(float cm) {
-  const double v = 10.0 * cm;
-  return store(sign_of(v) * num::trunc(std::fabs(v)));
-}
-float code_dy(float cm) {
-  const double v = 10.0 * cm;
-  return store(sign_of(v) * (num::trunc(std::fabs(v)) + 0.1));
-}
-float dy_cm(float coded) {
-  if (coded == 0.0f) return 0.0f;
-  return store((coded < 0.0f ? -1.0 : 1.0) * (std::fabs(double(coded)) - 0.1) / 10.0);
-}
-
 std::int32_t mask_state() {
   std::int32_t v = 0;
   Lmgpma(2, 1, v);
@@ -303,7 +287,7 @@ struct HandInput {
         float dx = store(g(12 + 2 * i) / 10.0);
         const Go go = number(58, 13 + i, "F7.1", dx, -10000.0f, 10000.0f, dx, stored);
         if (stored) {
-          g(12 + 2 * i) = code_dx(dx);
+          g(12 + 2 * i) = segment_dx(dx);
           coordinates_box(i);
         }
         if (go == Go::Abandon) return go;
@@ -323,10 +307,10 @@ struct HandInput {
         if (go == Go::Redraw) continue;
       }
       at_dy = false;
-      float dy = dy_cm(g(11 + 2 * i));
+      float dy = segment_dy_cm(g(11 + 2 * i));
       const Go go = number(73, 13 + i, "F7.1", dy, -10000.0f, 10000.0f, dy, stored);
       if (stored) {
-        g(11 + 2 * i) = code_dy(dy);
+        g(11 + 2 * i) = segment_dy(dy);
         m = std::max(m, i + 1);
         coordinates_box(i + 1);
       }
@@ -578,6 +562,21 @@ struct HandInput {
 };
 
 }  // namespace
+
+float segment_dx(float cm) {
+  const double v = 10.0 * cm;
+  return store(num::sign_of(v) * num::trunc(std::fabs(v)));
+}
+
+float segment_dy(float cm) {
+  const double v = 10.0 * cm;
+  return store(num::sign_of(v) * (num::trunc(std::fabs(v)) + double(0.1f)));
+}
+
+float segment_dy_cm(float coded) {
+  if (coded == 0.0f) return 0.0f;
+  return store((coded < 0.0f ? -1.0 : 1.0) * (std::fabs(double(coded)) - double(0.1f)) / 10.0);
+}
 
 void FUB485(rt::Array<float, 30>& group, float direction, std::int32_t& mode, std::int32_t& key, float marker_value,
             float& marker, float& further, float& zone_start, float top_level, float& group_no,

@@ -317,8 +317,7 @@ std::int32_t Driver::pocket() {
     row(1) = marks(6);
     const float H0 = store(2.0 * G(2) + 100.0 * R(8));
     float hmin = store(10.0 * lim.pocket_min), hmax = store(10.0 * lim.pocket_max);
-    float wmin = lim.S(9), wmax = lim.S(10);
-    const std::int32_t st = FUB480(R, rows, O, hmin, hmax, wmin, wmax, lim.S(18), lim.S(16), row, H0, S1, S2,
+    const std::int32_t st = FUB480(R, rows, O, hmin, hmax, lim.S(9), lim.S(10), lim.S(18), lim.S(16), row, H0, S1, S2,
                                    100.0f, 1.0f, res, fault);
     marks(6) = row(1);
     if (st != 0) return refuse(fault);
@@ -360,9 +359,11 @@ std::int32_t Driver::run() {
 void set_round_steel_reader(RoundSteelReader reader) { list_reader() = std::move(reader); }
 
 void design_message(std::string_view text) {
+  // A batch run shows no box: the text goes to the progress window.
   if (comdru.run_mode() == 2) {
     rt::Chars<25> t1("Bewehrungsermittlung"), t2(text.substr(0, 25));
     Berwtx(t1.ref(), t2.ref());
+    return;
   }
   ostrel::box("Bewehrungsermittlung", text, ostrel::BoxIcon::Warning);
 }

@@ -260,13 +260,20 @@ struct PocketWalls {
 // Returns 0, or kDesignRefused (with `fault`) when the results have no room.
 std::int32_t pocket_walls(PocketWalls& p, std::string& fault);
 
+// The coding of a hand-entered segment (values in cm as entered): DX in whole mm; DY in whole
+// mm with 0.1 on its magnitude, so that an entered 0 is kept as +-0.1 and a slot of exactly 0
+// was never entered; 0 counts as positive. segment_dy_cm gives the entered DY back (0 for 0).
+float segment_dx(float cm);
+float segment_dy(float cm);
+float segment_dy_cm(float coded);
+
 // The reader of the round-steel lists that FUNB47 calls (qswlesen unless a test puts another
 // in its place; an empty one brings qswlesen back).
 using RoundSteelReader = std::function<void()>;
 void set_round_steel_reader(RoundSteelReader reader);
 
-// A message of the reinforcement determination: a box "Bewehrungsermittlung" (in run mode 2
-// also on the progress window).
+// A message of the reinforcement determination: a box "Bewehrungsermittlung", or in a batch run
+// (run mode 2) the text on the progress window.
 void design_message(std::string_view text);
 
 // FUNB47: the reinforcement determination of one footing from BV and the computation record

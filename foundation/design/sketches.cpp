@@ -387,8 +387,8 @@ void Fub485e(float& x, float& y, float x0, float y0, const rt::Array<float, 30>&
   double sx = x0, sy = y0;
   for (std::int32_t k = 1; k <= count && k <= 9; ++k) {
     const double DX = group(12 + 2 * (k - 1)), DY = group(11 + 2 * (k - 1));
-    sx += (DX - 0.000001 < 0 ? -1.0 : 1.0) * std::fabs(DX) / 10.0;
-    if (DY != 0.0) sy += (num::trunc(DY) + 0.000001 < 0 ? -1.0 : 1.0) * (std::fabs(DY) - 0.1) / 10.0;
+    sx += (DX - double(0.000001f) < 0 ? -1.0 : 1.0) * std::fabs(DX) / 10.0;
+    if (DY != 0.0) sy += num::sign_of(num::trunc(DY)) * (std::fabs(DY) - double(0.1f)) / 10.0;
   }
   x = store(sx + dx);
   y = store(sy + dy);

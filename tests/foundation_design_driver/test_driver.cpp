@@ -88,6 +88,26 @@ TEST_F(Driver, BentUpBarsOfExampleB) {
   EXPECT_EQ(r.BV(3), 128.0f);
 }
 
+// A top sloping down to 0.4 m at the edges: the bent-up bars get end legs, and a bar with a first
+// end leg starts at the cover position the last plate bar left in the shared bar record.
+TEST_F(Driver, BentUpBarsWithEndLegsStartAtThePlateBarsCover) {
+  tes::boka.SETR(2) = 235;
+  tes::boka.SETR(3) = 12;
+  Footing f = example_b();
+  f.BV(90) = 8.0f;
+  f.BGV(10) = f.BGV(11) = 0.4f;
+  const Run r = run(f);
+  ASSERT_EQ(r.status, 0) << (boxes().empty() ? "" : boxes().front());
+  ASSERT_EQ(r.rows(), 16);
+  const std::vector<float> y = shape(r, 3), x = shape(r, 4);
+  ASSERT_EQ(y.size(), 15u);
+  EXPECT_GT(y[3], 0.0f) << "a first end leg";
+  EXPECT_EQ(r.row(15, 5), 50.0f) << "Y: the plate bar's cover position";
+  EXPECT_GT(x[3], 0.0f);
+  EXPECT_EQ(r.row(16, 4), 50.0f) << "X: the same";
+  EXPECT_EQ(std::fmod(y[3] + y[5] + y[7] + y[8] + y[10] + y[12] + std::fabs(y[14]), 5.0f), 0.0f);
+}
+
 // Example C: a block footing by booklet 326, its pocket after the two plate marks.
 TEST_F(Driver, ExampleCBlockFooting) {
   tes::boka.SETR(9) = 12;
@@ -119,6 +139,15 @@ TEST_F(Driver, ExampleCBlockFooting) {
   expect_shape(r, 6, {12, 107, 0, -864, 1242, 120});
   expect_shape(r, 7, {12, 107, 0, -864, 1242, 120});
   EXPECT_EQ(r.c5, 9) << "the bar-mark counter ended at 7";
+}
+
+TEST_F(Driver, BatchRunShowsNoBox) {
+  tes::comdru.prt_table[2] = 2;
+  Footing f = example_a();
+  f.BV(60) = -0.1f;
+  const Run r = run(f);
+  EXPECT_EQ(r.status, tes::kDesignRefused);
+  EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(Driver, SkipSwitchLaysNothing) {

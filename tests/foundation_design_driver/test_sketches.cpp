@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver_fixture.h"
+#include "foundation/common/numbers.h"
 #include "foundation/design/sketches.h"
 #include "window/qw.h"
 
@@ -155,6 +156,36 @@ TEST_F(Sketch, LiesInsideItsCells) {
   EXPECT_LE(y1, g.y_margin + 24 * g.cell_h + hy) << "to row 24";
   EXPECT_GT(x1 - x0, 30 * g.cell_w) << "and it fills the window";
   EXPECT_GT(y1 - y0, 9 * g.cell_h);
+}
+
+}  // namespace
+}  // namespace driver_test
+
+namespace driver_test {
+namespace {
+
+TEST(Segments, Coding) {
+  struct Case {
+    float cm, dx, dy;
+    const char* why;
+  };
+  const Case cases[] = {
+      {-12.34f, -123.0f, -123.1f, "cut to whole mm"},
+      {-0.04f, -0.0f, -0.1f, "below 1 mm: the sign stays on DY's 0.1"},
+      {0.04f, 0.0f, 0.1f, ""},
+      {0.0f, 0.0f, 0.1f, "0 counts as positive"},
+      {30.0f, 300.0f, 300.1f, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cm);
+    EXPECT_EQ(tes::segment_dx(c.cm), c.dx) << c.why;
+    EXPECT_FLOAT_EQ(tes::segment_dy(c.cm), c.dy) << c.why;
+  }
+  EXPECT_EQ(tes::segment_dy_cm(0.1f), 0.0f) << "an entered 0 shows as 0.0";
+  EXPECT_FLOAT_EQ(tes::segment_dy_cm(-123.1f), -12.3f);
+  EXPECT_EQ(tes::segment_dy_cm(0.0f), 0.0f);
+  EXPECT_EQ(tes::num::sign_of(0.0), 1.0);
+  EXPECT_EQ(tes::num::sign_of(-0.4), -1.0);
 }
 
 }  // namespace
