@@ -64,6 +64,22 @@ TEST_F(HandInput, MustModeTwoGroupsThenEscInX) {
   expect_shape(r, 4, {12, 3, 0.1f, 400, 300.1f, 300, 0.1f, 1200});
 }
 
+// The diameter's pick list shows six of the nine bars; walking down past the last one shown
+// scrolls it, and the list is rebuilt from the entry it reports.
+TEST_F(HandInput, DiameterListScrolls) {
+  std::string keys = "text 5\nkey Enter\n";
+  for (int i = 0; i < 8; ++i) keys += "key Down\n";
+  keys += "expect-row 9 \"\"\nexpect-row 13 \"\"\nkey Enter\nexpect-row 7 \"\"\nkey Esc\n";
+  script(keys);
+  const Run r = run(eccentric());
+  EXPECT_EQ(r.status, tes::kDesignLeft);
+  ASSERT_EQ(captured().size(), 3u);
+  EXPECT_EQ(captured()[0].substr(38, 4), " 14 ") << captured()[0];
+  EXPECT_EQ(captured()[1].substr(38, 4), " 28 ") << captured()[1];
+  // The bar chosen at the foot of the list: 5 x 6.16 x 2.
+  EXPECT_NE(captured()[2].find("cm2  61.6"), std::string::npos) << captured()[2];
+}
+
 // Ask mode: 28 mm bars over the column would need 25 a side; the retry fails too.
 Footing heavy_shear() {
   Footing f = example_a();
