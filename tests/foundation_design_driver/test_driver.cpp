@@ -38,6 +38,13 @@ TEST_F(Driver, ExampleA) {
   EXPECT_EQ(lists_read, 1) << "the lists are read once at the set-up";
   expect_example_a_arrays(r);
   EXPECT_TRUE(boxes().empty());
+  // Nothing carries over to the next run: the layers start afresh.
+  expect_example_a_arrays(run(example_a()));
+  // Kind 5, a single footing whose starter bars follow booklet 326, lays the same plate.
+  Footing f5 = example_a();
+  f5.BGV(18) = 5.0f;
+  f5.BV(54) = 3.0f;
+  expect_example_a_arrays(run(f5));
 }
 
 // Example D, the design stage: a deeper footing and a smaller column lay the same plate bars;
