@@ -60,6 +60,19 @@ TEST_F(Guards, TwoWallBarsHaveNoSpacing) {
   EXPECT_EQ(r.row(7, 3), 0.0f) << "no spacing for one bar";
 }
 
+// A column as wide as the footing: every run of the top's four slopes is 0, so they have no
+// slope; the bent-up bars find no anchorage and the user goes on without them.
+TEST_F(Guards, SlopesWithoutRun) {
+  Footing f = example_b();
+  f.BGV(5) = f.BGV(7) = 2.4f;
+  f.BGV(12) = f.BGV(13) = 2.4f;
+  f.BV(90) = 8.0f;
+  script("text 3\nkey Enter\nkey Enter\ntext 3\nkey Enter\nkey Enter\n");
+  const Run r = run(f);
+  ASSERT_EQ(r.status, 0) << (boxes().empty() ? "" : boxes().front());
+  EXPECT_EQ(r.c5, 4) << "the plates' marks; both directions skipped";
+}
+
 // A hand-entered group whose bar mark has no place in FU5 is not stored: a message, and the
 // input ends as after the answer "no further group".
 TEST_F(Guards, HandGroupWithoutRoomIsNotStored) {
