@@ -242,5 +242,42 @@ TEST_F(TableTest, SoilDefaultsOfANewModel) {
   EXPECT_EQ(m.NL, 1);
 }
 
+// The layer table refuses an eleventh row: the tenth name finished in a new model sets NL
+// to 10 and leaves the row; the table then ends at its end field.
+TEST_F(TableTest, EleventhLayerRefused) {
+  tes::Aqvocm& m = aqvocm;
+  m.NB = 0;
+  std::string keys;
+  for (int r = 1; r <= 10; ++r) keys += enter("S" + std::to_string(r));
+  script(keys + take());
+  tes::Bezsch();
+  EXPECT_EQ(paracm.NAV, 0);
+  EXPECT_EQ(m.NL, 10);
+  EXPECT_EQ(m.LNAME(10).view().substr(0, 3), "S10");
+  EXPECT_EQ(m.LNAME(11).trimmed(), "") << "the spare slot";
+}
+
+// The point table: x below 0 refused with text 2, a negative height taken; code 5 on its
+// row 1 shows the line table again (off: left at its end field), after which the point
+// table is left forward.
+TEST_F(TableTest, FixedHeightPointsAndStepBackToTheLines) {
+  tes::Aqvocm& m = aqvocm;
+  m.VISIT(6) = m.VISIT(7) = 0;
+  m.KSW(8) = tes::kNo;
+  m.KSW(9) = tes::kYes;
+  script(take() +                                        // the line table, off
+         enter("-1") + enter("3") + enter("4") + enter("-2") +  // point 1, appended row 2
+         back() + back() +                               // row 2 to row 1, row 1 back
+         take() +                                        // the line table again
+         leave());
+  tes::Fixgwh();
+  EXPECT_EQ(messages(), (std::vector<std::string>{"2-2"}));
+  EXPECT_EQ(paracm.NAV, 0);
+  EXPECT_EQ(m.KCNT(9), 1);
+  EXPECT_EQ(m.ET9(1, 1), 3.0f);
+  EXPECT_EQ(m.ET9(1, 3), -2.0f);
+  EXPECT_EQ(m.KCNT(8), 0);
+}
+
 }  // namespace
 }  // namespace table_test

@@ -42,6 +42,7 @@ TEST_F(TableTest, SlopeOfALineElement) {
     const std::size_t before = boxes_->calls().size();
     std::int32_t back = 0;
     tes::Konel1(back);
+    EXPECT_EQ(script_left(), 0u);
     std::vector<std::string> shown = messages();
     shown.erase(shown.begin(), shown.begin() + static_cast<long>(before));
     EXPECT_EQ(shown, c.messages);
@@ -123,6 +124,21 @@ TEST_F(TableTest, ConnectionMessageIsNotCounted) {
   EXPECT_EQ(m.ET5(1, 4), 12.0f);
 }
 
+// With kind 1 switched off the same line is taken at once.
+TEST_F(TableTest, ConnectionNeedsKind1SwitchedOn) {
+  tes::Aqvocm& m = aqvocm;
+  m.KSW(1) = tes::kNo;
+  m.KCNT(1) = 1;
+  const float e1[4] = {10, 10, 20, 15};
+  for (int c = 1; c <= 4; ++c) m.ET1(1, c) = e1[c - 1];
+  m.KSW(5) = tes::kYes;
+  script(row({"10", "10", "30", "10"}) + leave());
+  std::int32_t back = 0;
+  tes::Konel5(back);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(m.KCNT(5), 1);
+}
+
 // Kind 2: a right side not right of the left side is refused with text 99 after x2, an upper
 // edge steeper than 30 degrees with text 100 after the upper left corner.
 TEST_F(TableTest, QuadrilateralChecks) {
@@ -186,6 +202,7 @@ TEST_F(TableTest, InsertAndDelete) {
     for (int r = 1; r < c.at; ++r) keys += pass() + pass() + pass();
     script(keys + click_on(c.button) + leave());
     tes::Konel6(back);
+    EXPECT_EQ(script_left(), 0u);
     ASSERT_EQ(m.KCNT(6), static_cast<std::int32_t>(c.result.size()));
     for (std::size_t r = 1; r <= c.result.size(); ++r) {
       EXPECT_EQ(m.ET6(static_cast<long>(r), 1), c.result[r - 1]) << "row " << r;
