@@ -173,25 +173,43 @@ void four_layers() {
   }
 }
 
-// " EINFG " on row 3 of 4: rows 1, 2, copy of 2, old 3, old 4; every borehole's depths
-// move with their layers, the top HT(b, 0) stays.
-TEST_F(TableTest, LayerInsertedAtRow3Of4) {
-  tes::Aqvocm& m = aqvocm;
-  four_layers();
-  script(cancel());
-  tes::Bezsch();
-  ASSERT_EQ(paracm.NAV, tes::kNavCancel);
-  script(pass() + pass() + click_on(" EINFG ") + leave());
-  tes::Bezsch();
-  EXPECT_EQ(paracm.NAV, 0);
-  ASSERT_EQ(m.NL, 5);
-  const int from[6] = {0, 1, 2, 2, 3, 4};  // source layer of each row (row 0: the top)
-  for (int r = 1; r <= 5; ++r) {
-    EXPECT_EQ(m.LNAME(r).trimmed(), "L" + std::to_string(from[r])) << "row " << r;
-    EXPECT_EQ(m.LK(r), static_cast<float>(from[r])) << "row " << r;
-  }
-  for (int b = 1; b <= m.NB; ++b) {
-    for (int r = 0; r <= 5; ++r) EXPECT_EQ(m.HT(b, r), static_cast<float>(100 * b + from[r])) << b << "," << r;
+// The buttons of the layer table move every per-layer value: name, soil values and every
+// borehole's boundary depth; the top HT(b, 0) never moves.
+TEST_F(TableTest, LayerRowsMoveWithTheirDepths) {
+  struct Case {
+    const char* button;
+    int at;                 // the row the button is used on
+    std::vector<int> from;  // source layer of rows 0, 1, ... after it (row 0: the top)
+    const char* why;
+  };
+  const Case cases[] = {
+      {" EINFG ", 3, {0, 1, 2, 2, 3, 4}, "row 3 of 4: rows 1, 2, copy of 2, old 3, old 4"},
+      {" EINFG ", 1, {0, 1, 1, 2, 3, 4}, "row 1: row 1 duplicated, never row 0"},
+      {" LOE ", 2, {0, 1, 3, 4, 4}, "row 2 of 4: the old last row stays in the slot behind"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    tes::Aqvocm& m = aqvocm;
+    four_layers();
+    script(cancel());
+    tes::Bezsch();
+    ASSERT_EQ(paracm.NAV, tes::kNavCancel);
+    std::string keys;
+    for (int r = 1; r < c.at; ++r) keys += pass();
+    script(keys + click_on(c.button) + leave());
+    tes::Bezsch();
+    EXPECT_EQ(script_left(), 0u);
+    EXPECT_EQ(paracm.NAV, 0);
+    const int stored = c.button[1] == 'E' ? 5 : 3;
+    ASSERT_EQ(m.NL, stored);
+    for (int r = 1; r < static_cast<int>(c.from.size()); ++r) {
+      const int f = c.from[static_cast<std::size_t>(r)];
+      EXPECT_EQ(m.LNAME(r).trimmed(), "L" + std::to_string(f)) << "row " << r;
+      EXPECT_EQ(m.LK(r), static_cast<float>(f)) << "row " << r;
+      EXPECT_EQ(m.LS(r), static_cast<float>(f) / 10.0f) << "row " << r;
+      for (int b = 1; b <= m.NB; ++b) EXPECT_EQ(m.HT(b, r), static_cast<float>(100 * b + f)) << b << "," << r;
+    }
+    for (int b = 1; b <= m.NB; ++b) EXPECT_EQ(m.HT(b, 0), static_cast<float>(100 * b));
   }
 }
 
