@@ -156,6 +156,20 @@ TEST_F(TableTest, QuadrilateralChecks) {
   EXPECT_EQ(aqvocm.ET2(1, 9), 1.0f) << "the choice's default: yes";
 }
 
+// A right side taken on its fourth entry at the left side (x2 = x1) leaves the row without
+// edges: the edge test is passed over instead of dividing by zero.
+TEST_F(TableTest, EdgeTestOfAZeroWidthArea) {
+  aqvocm.KSW(2) = tes::kYes;
+  script(enter("10") + enter("0") + enter("10") + enter("10") + enter("10") + enter("10") + take() + enter("20") +
+         take() + take() + take() + leave());
+  std::int32_t back = 0;
+  tes::Konel2(back);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"99-99", "99-99", "99-99"}));
+  EXPECT_EQ(aqvocm.KCNT(2), 1);
+  EXPECT_EQ(aqvocm.ET2(1, 3), 10.0f);
+  EXPECT_EQ(aqvocm.ET2(1, 6), 20.0f);
+}
+
 }  // namespace
 }  // namespace table_test
 
