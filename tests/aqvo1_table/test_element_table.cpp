@@ -170,6 +170,26 @@ TEST_F(TableTest, EdgeTestOfAZeroWidthArea) {
   EXPECT_EQ(aqvocm.ET2(1, 6), 20.0f);
 }
 
+// Up in the first field of row 2 goes back to the last field of row 1 (the row number,
+// shown only, is passed over).
+TEST_F(TableTest, BackFromBelowStartsAtTheLastField) {
+  tes::Aqvocm& m = aqvocm;
+  m.KSW(7) = tes::kYes;
+  m.KCNT(7) = 2;
+  m.VISIT(15) = 0;
+  for (int r = 1; r <= 2; ++r) {
+    m.ET7(r, 1) = static_cast<float>(r);
+    m.ET7(r, 2) = static_cast<float>(10 * r);
+  }
+  script(pass() + pass() + up() + enter("9") + leave());
+  std::int32_t back = 0;
+  tes::Konel7(back);
+  EXPECT_EQ(m.ET7(1, 1), 1.0f);
+  EXPECT_EQ(m.ET7(1, 2), 9.0f);
+  EXPECT_EQ(m.ET7(2, 2), 20.0f);
+  EXPECT_EQ(m.KCNT(7), 2);
+}
+
 }  // namespace
 }  // namespace table_test
 
