@@ -297,5 +297,32 @@ TEST_F(TableTest, FixedHeightPointsAndStepBackToTheLines) {
   EXPECT_EQ(m.KCNT(8), 0);
 }
 
+// One of 3 lines deleted (the first pass ends on row 3), the point table entered and left
+// back with code 5: the line table shows its 2 lines again.
+TEST_F(TableTest, FixedHeightLineDeletedThenBackFromThePoints) {
+  tes::Aqvocm& m = aqvocm;
+  m.VISIT(6) = m.VISIT(7) = 0;
+  m.KSW(8) = m.KSW(9) = tes::kYes;
+  m.KCNT(8) = 3;
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 6; ++c) m.ET8(r, c) = static_cast<float>(10 * r + c);
+  }
+  script(cancel());
+  tes::Fixgwh();
+  ASSERT_EQ(paracm.NAV, tes::kNavCancel);
+  script(click_on(" LOE ") + leave() +  // row 3 deleted, the lines left
+         back() +                       // the point table's row 1: back to the lines
+         "expect-row 21 \"\"\nexpect-row 22 \"\"\n" + leave() + leave());
+  tes::Fixgwh();
+  EXPECT_EQ(paracm.NAV, 0);
+  EXPECT_EQ(m.KCNT(8), 2);
+  EXPECT_EQ(m.ET8(2, 1), 21.0f);
+  EXPECT_EQ(m.ET8(3, 1), 31.0f) << "the old last row stays in the slot behind";
+  ASSERT_EQ(captured().size(), 2u);
+  EXPECT_NE(captured()[0].find("11.00"), std::string::npos) << captured()[0];
+  EXPECT_NE(captured()[1].find("21.00"), std::string::npos) << captured()[1];
+  EXPECT_EQ(m.KCNT(9), 0);
+}
+
 }  // namespace
 }  // namespace table_test
