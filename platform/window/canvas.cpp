@@ -1,7 +1,10 @@
 // The canvas: state, exact integer primitives, graphic text and the shadow's upkeep.
 #include "window/canvas.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 
@@ -9,6 +12,43 @@
 #include "window/draw_box.h"
 
 namespace qw {
+
+namespace {
+
+// Buffers from half a huge page up are mapped on their own, in whole huge pages aligned
+// to one, and offered to the kernel as huge pages; smaller ones come from calloc.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kHugeFrom = kHugePage / 2;
+
+std::size_t huge_extent(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+}  // namespace
+
+void* allocate_zeroed(std::size_t bytes) {
+  if (bytes < kHugeFrom) return std::calloc(bytes == 0 ? 1 : bytes, 1);
+  const std::size_t extent = huge_extent(bytes);
+  // One huge page more than needed, then the ends cut off so that the rest is aligned.
+  void* raw = mmap(nullptr, extent + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+  if (aligned > start) munmap(raw, aligned - start);
+  if (const std::size_t tail = start + kHugePage - aligned; tail > 0)
+    munmap(reinterpret_cast<void*>(aligned + extent), tail);
+  void* p = reinterpret_cast<void*>(aligned);
+  // Only advice: where the kernel has no huge pages the buffer is in small ones.
+  madvise(p, extent, MADV_HUGEPAGE);
+  return p;
+}
+
+void release_zeroed(void* p, std::size_t bytes) noexcept {
+  if (p == nullptr) return;
+  if (bytes < kHugeFrom) {
+    std::free(p);
+    return;
+  }
+  munmap(p, huge_extent(bytes));
+}
 
 std::uint8_t palette_index(Pixel p) {
   p &= 0x00FFFFFFu;
