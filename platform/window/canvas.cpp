@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cwchar>
 #include <fstream>
 
 #include "rt/codepage.h"
@@ -21,6 +22,14 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kHugeFrom = kHugePage / 2;
 
 std::size_t huge_extent(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+// `n` pixels from `p` on set to `colour`, through the C library's wide-character fill,
+// which stores many pixels at a time (the compiler makes a pixel-by-pixel loop of a
+// plain fill); a wide character is a 32-bit value here, as a pixel is.
+static_assert(sizeof(wchar_t) == sizeof(Pixel));
+void fill_pixels(Pixel* p, std::size_t n, Pixel colour) {
+  std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(colour), n);
+}
 
 }  // namespace
 
@@ -198,7 +207,7 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y) {
     Pixel* row = &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
     if (solid_fill_) {
-      std::fill(row + x1, row + x2 + 1, colour_);
+      fill_pixels(row + x1, static_cast<std::size_t>(x2 - x1 + 1), colour_);
       continue;
     }
     const std::uint8_t bits = fill_[y & 7];
@@ -303,7 +312,7 @@ void Canvas::recolor(int x, int y, int w, int h, Pixel from, Pixel to) {
 
 void Canvas::clear(Pixel colour) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!unseen_) std::fill(pixels_.begin(), pixels_.end(), colour & 0x00FFFFFFu);
+  if (!unseen_) fill_pixels(pixels_.data(), pixels_.size(), colour & 0x00FFFFFFu);
   shadow_.clear(palette_index(colour));
   touch();
 }
