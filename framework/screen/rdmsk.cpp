@@ -91,6 +91,23 @@ struct Reader {
     const rt::Item items[] = {rt::item(out)};
     return record("(A)", items);
   }
+  // The next record that begins with '#' (a block's mark), read into `out`, the records
+  // before it passed over as line() would pass them: from the bytes without a formatted
+  // read of each, since only a record's first byte decides.
+  Read block_mark(rt::Chars<80>& out) {
+    if (!bytes) {
+      Read r;
+      while ((r = line(out)) == Read::Ok && out[0] != '#') {
+      }
+      return r;
+    }
+    const std::string& b = *bytes;
+    while (at < b.size() && b[at] != '#') {
+      const std::size_t end = b.find('\n', at);
+      at = end == std::string::npos ? b.size() : end + 1;
+    }
+    return line(out);
+  }
   Read header(std::array<std::int32_t, 15>& v) {
     v.fill(0);
     const rt::Item items[] = {rt::item(std::span<std::int32_t>(v))};
@@ -277,9 +294,7 @@ void rdmsk(std::string_view file, std::int32_t p) {
   rt::Chars<80> line;
   // Search for the mask's block.
   for (;;) {
-    while ((r = rd.line(line)) == Read::Ok && line[0] != '#') {
-    }
-    if (r != Read::Ok) break;
+    if ((r = rd.block_mark(line)) != Read::Ok) break;
     std::array<std::int32_t, 15> head{};
     if ((r = rd.header(head)) != Read::Ok) break;
     if (head[0] == number) break;

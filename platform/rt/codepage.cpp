@@ -1,5 +1,6 @@
-// Code page tables, built once from the C library's iconv converters "IBM850" and
-// "CP1252" (byte by byte into UTF-32).
+// Code page tables: the characters of bytes 128 to 255 of code pages 850 and 1252, as the
+// C library's converters "IBM850" and "CP1252" give them (a test compares them with
+// iconv), held here so that no process loads the converters to build them.
 //
 // Decisions:
 // - Bytes 0 to 31 and 127 stand for themselves in both code pages (control characters,
@@ -11,11 +12,7 @@
 //   page 850 to 1252 first tries a best fit for the box-drawing characters, as Windows
 //   does: vertical lines become '|', single and heavy horizontal lines '-', double
 //   horizontal lines '=', corners, tees and crossings '+'. Nothing else is fitted.
-// - Should a converter be missing from the C library, the bytes 128 to 255 of that code
-//   page read as U+FFFD and no character converts into them.
 #include "rt/codepage.h"
-
-#include <iconv.h>
 
 #include <algorithm>
 #include <array>
@@ -27,30 +24,44 @@ namespace {
 
 constexpr char32_t kUnknown = 0xFFFD;
 
+// Bytes 128 to 255 of code page 850.
+constexpr char32_t kCp850High[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+};
+
+// Bytes 128 to 159 of code page 1252 (160 to 255 are the characters of the same numbers);
+// the five undefined bytes stand for the control characters of their numbers.
+constexpr char32_t kCp1252Low[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
 struct CodePage {
   std::array<char32_t, 256> to_unicode{};
   std::array<std::pair<char32_t, unsigned char>, 256> from_unicode{};  // sorted by code point
 
-  explicit CodePage(const char* iconv_name) {
-    iconv_t cd = iconv_open("UTF-32LE", iconv_name);
-    for (int b = 0; b < 256; ++b) {
-      char32_t u = kUnknown;
-      if (b < 128) {
-        u = static_cast<char32_t>(b);
-      } else if (cd != reinterpret_cast<iconv_t>(-1)) {
-        char in = static_cast<char>(b);
-        unsigned char out[8] = {};
-        char* pin = &in;
-        char* pout = reinterpret_cast<char*>(out);
-        std::size_t nin = 1, nout = sizeof out;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &pin, &nin, &pout, &nout) != static_cast<std::size_t>(-1) && nout == 4) {
-          u = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
-        }
-      }
-      to_unicode[static_cast<std::size_t>(b)] = u;
-    }
-    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  // `high(b)`: the character of byte b from 128 on.
+  template <typename High>
+  explicit CodePage(High high) {
+    for (int b = 0; b < 256; ++b) to_unicode[static_cast<std::size_t>(b)] = b < 128 ? static_cast<char32_t>(b) : high(b);
+    index();
   }
 
   void index() {
@@ -67,21 +78,12 @@ struct CodePage {
 };
 
 const CodePage& cp850() {
-  static const CodePage page = [] {
-    CodePage p("IBM850");
-    p.index();
-    return p;
-  }();
+  static const CodePage page([](int b) { return kCp850High[b - 128]; });
   return page;
 }
 
 const CodePage& cp1252() {
-  static const CodePage page = [] {
-    CodePage p("CP1252");
-    for (char32_t b : {0x81u, 0x8Du, 0x8Fu, 0x90u, 0x9Du}) p.to_unicode[b] = b;
-    p.index();
-    return p;
-  }();
+  static const CodePage page([](int b) { return b < 160 ? kCp1252Low[b - 128] : static_cast<char32_t>(b); });
   return page;
 }
 

@@ -39,21 +39,21 @@ std::size_t UnitFile::read_at(std::uint64_t offset, std::uint8_t* dst, std::size
   std::size_t got = 0;
   while (got < n) {
     const std::uint64_t p = offset + got;
-    if (p >= rpos_ && p < rpos_ + rbuf_.size()) {
+    if (p >= rpos_ && p < rpos_ + rlen_) {
       const std::size_t at = static_cast<std::size_t>(p - rpos_);
-      const std::size_t k = std::min(n - got, rbuf_.size() - at);
-      std::memcpy(dst + got, rbuf_.data() + at, k);
+      const std::size_t k = std::min(n - got, rlen_ - at);
+      std::memcpy(dst + got, rbuf_.get() + at, k);
       got += k;
       continue;
     }
-    rbuf_.resize(kReadChunk);
-    const ssize_t r = sys::io::pread(fd_, rbuf_.data(), kReadChunk, p);
+    if (!rbuf_) rbuf_ = std::make_unique_for_overwrite<std::uint8_t[]>(kReadChunk);
+    const ssize_t r = sys::io::pread(fd_, rbuf_.get(), kReadChunk, p);
     if (r <= 0) {
       if (r < 0) read_errno_ = errno;
-      rbuf_.clear();
+      rlen_ = 0;
       break;
     }
-    rbuf_.resize(static_cast<std::size_t>(r));
+    rlen_ = static_cast<std::size_t>(r);
     rpos_ = p;
   }
   return got;
@@ -89,7 +89,7 @@ Status UnitFile::write_at(std::uint64_t offset, const void* data, std::size_t n)
   if (wbuf_.size() < at + n) wbuf_.resize(at + n);
   std::memcpy(wbuf_.data() + at, bytes, n);
   // The read cache must not keep what this write replaced.
-  if (!rbuf_.empty() && offset < rpos_ + rbuf_.size() && rpos_ < offset + n) rbuf_.clear();
+  if (rlen_ != 0 && offset < rpos_ + rlen_ && rpos_ < offset + n) rlen_ = 0;
   size_ = std::max<std::uint64_t>(size_, offset + n);
   if (wbuf_.size() >= kWriteLimit) return flush_writes();
   return Status::good();
@@ -147,7 +147,7 @@ Status UnitFile::close() {
   Status s = flush();
   if (sys::io::close(fd_) != 0 && s.ok() && writable_) s = write_error(errno);
   fd_ = -1;
-  rbuf_.clear();
+  rlen_ = 0;
   return s;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,10 @@ class UnitFile final : public framing::ByteInput {
   std::vector<std::uint8_t> wbuf_;
   std::uint64_t wpos_ = 0;
 
-  std::vector<std::uint8_t> rbuf_;
+  // The read cache: rlen_ bytes of the file from rpos_ on, in a chunk that is allocated
+  // once and not cleared (only what a read filled is used).
+  std::unique_ptr<std::uint8_t[]> rbuf_;
+  std::size_t rlen_ = 0;
   std::uint64_t rpos_ = 0;
 
   Status write_failed_;

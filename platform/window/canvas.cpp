@@ -1,14 +1,63 @@
 // The canvas: state, exact integer primitives, graphic text and the shadow's upkeep.
 #include "window/canvas.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cwchar>
 #include <fstream>
 
 #include "rt/codepage.h"
 #include "window/draw_box.h"
 
 namespace qw {
+
+namespace {
+
+// Buffers from half a huge page up are mapped on their own, in whole huge pages aligned
+// to one, and offered to the kernel as huge pages; smaller ones come from calloc.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kHugeFrom = kHugePage / 2;
+
+std::size_t huge_extent(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+// `n` pixels from `p` on set to `colour`, through the C library's wide-character fill,
+// which stores many pixels at a time (the compiler makes a pixel-by-pixel loop of a
+// plain fill); a wide character is a 32-bit value here, as a pixel is.
+static_assert(sizeof(wchar_t) == sizeof(Pixel));
+void fill_pixels(Pixel* p, std::size_t n, Pixel colour) {
+  std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(colour), n);
+}
+
+}  // namespace
+
+void* allocate_zeroed(std::size_t bytes) {
+  if (bytes < kHugeFrom) return std::calloc(bytes == 0 ? 1 : bytes, 1);
+  const std::size_t extent = huge_extent(bytes);
+  // One huge page more than needed, then the ends cut off so that the rest is aligned.
+  void* raw = mmap(nullptr, extent + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+  if (aligned > start) munmap(raw, aligned - start);
+  if (const std::size_t tail = start + kHugePage - aligned; tail > 0)
+    munmap(reinterpret_cast<void*>(aligned + extent), tail);
+  void* p = reinterpret_cast<void*>(aligned);
+  // Only advice: where the kernel has no huge pages the buffer is in small ones.
+  madvise(p, extent, MADV_HUGEPAGE);
+  return p;
+}
+
+void release_zeroed(void* p, std::size_t bytes) noexcept {
+  if (p == nullptr) return;
+  if (bytes < kHugeFrom) {
+    std::free(p);
+    return;
+  }
+  munmap(p, huge_extent(bytes));
+}
 
 std::uint8_t palette_index(Pixel p) {
   p &= 0x00FFFFFFu;
@@ -158,7 +207,7 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y) {
     Pixel* row = &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
     if (solid_fill_) {
-      std::fill(row + x1, row + x2 + 1, colour_);
+      fill_pixels(row + x1, static_cast<std::size_t>(x2 - x1 + 1), colour_);
       continue;
     }
     const std::uint8_t bits = fill_[y & 7];
@@ -263,7 +312,7 @@ void Canvas::recolor(int x, int y, int w, int h, Pixel from, Pixel to) {
 
 void Canvas::clear(Pixel colour) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!unseen_) std::fill(pixels_.begin(), pixels_.end(), colour & 0x00FFFFFFu);
+  if (!unseen_) fill_pixels(pixels_.data(), pixels_.size(), colour & 0x00FFFFFFu);
   shadow_.clear(palette_index(colour));
   touch();
 }

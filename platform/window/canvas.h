@@ -46,8 +46,14 @@ namespace qw {
 
 using Pixel = std::uint32_t;  // 0x00RRGGBB
 
-// Storage for a pixel buffer that starts black without writing it: the memory comes zeroed
-// from the system, so the pages of a large canvas are touched only where something is drawn.
+// Zeroed memory for a pixel buffer (canvas.cpp): it comes zeroed from the system, so the
+// buffer starts black without being written. A large buffer is asked for in huge pages
+// where the system has them, so that its first clear takes a few page faults instead of
+// one for every 4 KiB; nullptr when there is no memory.
+void* allocate_zeroed(std::size_t bytes);
+void release_zeroed(void* p, std::size_t bytes) noexcept;
+
+// Storage for a pixel buffer that starts black without writing it (allocate_zeroed).
 template <typename T>
 struct ZeroedAllocator {
   using value_type = T;
@@ -55,11 +61,11 @@ struct ZeroedAllocator {
   template <typename U>
   ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
   T* allocate(std::size_t n) {
-    void* p = std::calloc(n, sizeof(T));
+    void* p = allocate_zeroed(n * sizeof(T));
     if (p == nullptr) throw std::bad_alloc();
     return static_cast<T*>(p);
   }
-  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+  void deallocate(T* p, std::size_t n) noexcept { release_zeroed(p, n * sizeof(T)); }
   template <typename U>
   void construct(U*) noexcept {}  // value-initialised: already zero
   template <typename U, typename A, typename... Rest>

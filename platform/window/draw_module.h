@@ -1,10 +1,14 @@
-// The drawing module: cairo (curves, turned text, PNG files, PDF documents), FreeType
-// (glyphs) and fontconfig (font files) live only in the shared module tes_window_draw
-// beside the programs (draw/module.cpp). The window library loads it when something is
-// first drawn with them (draw_table()), so that a run that draws no text, writes no
-// picture and makes no document loads none of those libraries and the ones they pull in.
-// The module and the library meet only through the C table below; no type of cairo,
-// FreeType or fontconfig appears here.
+// The drawing modules, two shared modules beside the programs that the window library
+// loads when something is first drawn with them:
+// - the glyph module tes_window_glyph (draw/glyph_module.cpp): FreeType faces and glyphs,
+//   all that the canvas text needs once the font file is known (glyph_table());
+// - the drawing module tes_window_draw (draw/module.cpp): cairo (curves, turned text, PNG
+//   files, PDF documents) and fontconfig (font files) (draw_table()).
+// So a run that draws no text, writes no picture and makes no document loads none of
+// those libraries, and a run that only draws text in a recorded font loads FreeType alone,
+// not cairo with the display libraries it pulls in, nor fontconfig. The modules and the
+// library meet only through the C tables below; no type of cairo, FreeType or fontconfig
+// appears here.
 //
 // The caller keeps the calls out of the program's floating-point traps (rt::FpGuard) and
 // makes the FreeType and fontconfig calls under one lock (their state is process-wide).
@@ -72,7 +76,9 @@ struct TesDrawTable {
   // 1 when found.
   int (*match_family)(const char* family, int bold, int italic, TesDrawMatch* out);
   int (*match_char)(std::uint32_t c, TesDrawMatch* out);
+};
 
+struct TesGlyphTable {
   // FreeType faces. face_open: nullptr when the file does not read.
   void* (*face_open)(const char* path, int index, TesDrawFaceInfo* info);
   void (*face_close)(void* face);
@@ -82,13 +88,15 @@ struct TesDrawTable {
   int (*face_render)(void* face, unsigned glyph_index, TesDrawBitmap* out);
 };
 
-// The module's one entry.
+// Each module's one entry.
 const TesDrawTable* tes_window_draw_table(void);
+const TesGlyphTable* tes_window_glyph_table(void);
 }
 
 namespace qw::detail {
-// The drawing module's table, loaded at the first call from the folder of the running
-// program. When the module cannot be loaded the program says so, naming the module, and
-// ends with status 1.
+// A module's table, loaded at the first call from the folder of the running program.
+// When the module cannot be loaded the program says so, naming the module, and ends
+// with status 1.
 const TesDrawTable& draw_table();
+const TesGlyphTable& glyph_table();
 }  // namespace qw::detail

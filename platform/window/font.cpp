@@ -1,6 +1,7 @@
-// Fonts: definition parsing, the face table, the font record, fontconfig look-up and
-// FreeType glyphs (both through the drawing module, draw_module.h, loaded when a font
-// is first looked up).
+// Fonts: definition parsing, the face table, the font record, fontconfig look-up
+// (through the drawing module) and FreeType glyphs (through the glyph module); each
+// module (draw_module.h) is loaded when it is first needed, so that a font whose file
+// the record names loads FreeType alone.
 #include "window/font.h"
 
 #include <algorithm>
@@ -282,23 +283,23 @@ struct Font::Impl {
   Glyph empty;
 
   void set_size(void* f) const {
-    detail::draw_table().face_set_size(f, std::lround(ppem_x * 64.0), std::lround(ppem_y * 64.0));
+    detail::glyph_table().face_set_size(f, std::lround(ppem_x * 64.0), std::lround(ppem_y * 64.0));
   }
 
   // Opens `file` as the face and takes the cell from it; false (and no face) when
   // FreeType cannot read it or it gives no usable cell.
   bool open_face(FontSystem& fs, const FontSpec& spec, const std::string& path, int face_index) {
-    const TesDrawTable& draw = detail::draw_table();
+    const TesGlyphTable& ft = detail::glyph_table();
     rt::FpGuard guard;
     ++fs.stats.files_opened;
     TesDrawFaceInfo info{};
-    void* f = draw.face_open(path.c_str(), face_index, &info);
+    void* f = ft.face_open(path.c_str(), face_index, &info);
     if (!f) return false;
     const double upem = info.units_per_em;
     const double extent = info.ascender - info.descender;
     const double advance_units = info.advance;
     if (!info.scalable || upem <= 0 || extent <= 0 || advance_units <= 0) {
-      draw.face_close(f);
+      ft.face_close(f);
       return false;
     }
     // The character cell is the face's ascender-to-descender extent, scaled to the
@@ -323,10 +324,10 @@ Font::~Font() {
   FontSystem& fs = system_state();
   std::lock_guard<std::recursive_mutex> lock(fs.mutex);
   if (impl_->fallback_faces.empty() && !impl_->face) return;
-  const TesDrawTable& draw = detail::draw_table();
+  const TesGlyphTable& ft = detail::glyph_table();
   rt::FpGuard guard;
-  for (auto& [file, f] : impl_->fallback_faces) draw.face_close(f);
-  if (impl_->face) draw.face_close(impl_->face);
+  for (auto& [file, f] : impl_->fallback_faces) ft.face_close(f);
+  if (impl_->face) ft.face_close(impl_->face);
 }
 
 Font::Impl& Font::loaded() const {
@@ -403,10 +404,10 @@ const Glyph& Font::glyph(char32_t c) const {
   if (auto it = im.glyphs.find(c); it != im.glyphs.end()) return it->second;
   if (!im.face) return im.empty;
 
-  const TesDrawTable& draw = detail::draw_table();
+  const TesGlyphTable& ft = detail::glyph_table();
   rt::FpGuard guard;
   void* face = im.face;
-  unsigned index = draw.face_char_index(face, static_cast<std::uint32_t>(c));
+  unsigned index = ft.face_char_index(face, static_cast<std::uint32_t>(c));
   if (index == 0) {
     // Another installed face that has the character, scaled like the main one.
     auto fb = im.fallback_of.find(c);
@@ -418,12 +419,12 @@ const Glyph& Font::glyph(char32_t c) const {
         TesDrawFaceInfo info{};
         if (ff != im.fallback_faces.end()) {
           found = ff->second;
-        } else if ((found = draw.face_open(m.file.c_str(), m.index, &info)) != nullptr) {
+        } else if ((found = ft.face_open(m.file.c_str(), m.index, &info)) != nullptr) {
           if (info.scalable) {
             im.set_size(found);
             im.fallback_faces[m.file] = found;
           } else {
-            draw.face_close(found);
+            ft.face_close(found);
             found = nullptr;
           }
         }
@@ -432,12 +433,12 @@ const Glyph& Font::glyph(char32_t c) const {
     }
     if (fb->second) {
       face = fb->second;
-      index = draw.face_char_index(face, static_cast<std::uint32_t>(c));
+      index = ft.face_char_index(face, static_cast<std::uint32_t>(c));
     }
   }
 
   Glyph g;
-  if (TesDrawBitmap bm{}; draw.face_render(face, index, &bm) == 1) {
+  if (TesDrawBitmap bm{}; ft.face_render(face, index, &bm) == 1) {
     g.width = bm.width;
     g.rows = bm.rows;
     const int advance = static_cast<int>((bm.advance_x + 32) >> 6);

@@ -49,9 +49,11 @@ class DemoInstallation : public ::testing::Test {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     fs::create_directories(bin());
     fs::copy_file(exe, program_);
-    // The window library's drawing module, which a program loads from its own folder.
-    const fs::path draw_module = fs::path(exe).parent_path() / "libtes_window_draw.so";
-    if (fs::exists(draw_module)) fs::copy_file(draw_module, bin() / draw_module.filename());
+    // The window library's drawing modules, which a program loads from its own folder.
+    for (const char* module : {"libtes_window_draw.so", "libtes_window_glyph.so"}) {
+      const fs::path from = fs::path(exe).parent_path() / module;
+      if (fs::exists(from)) fs::copy_file(from, bin() / module);
+    }
     for (const char* prog : stand_ins) {
       p1test::write_file(bin() / prog, "#!/bin/sh\nexit 0\n");
       fs::permissions(bin() / prog, fs::perms::owner_all);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <string>
 #include <string_view>
@@ -78,6 +79,34 @@ TEST(CodePage, ControlBytesStandForThemselves) {
   for (unsigned char c : std::string_view("\x00\x01\x0A\x0D\x1A\x1F\x7F", 7)) {
     EXPECT_EQ(rt::cp850_to_unicode(c), c);
     EXPECT_EQ(rt::cp1252_to_unicode(c), c);
+  }
+}
+
+// The tables held in the run-time are the code pages as the C library's converters give
+// them, byte for byte; a byte that the converter does not define (five of code page 1252)
+// stands for the control character of its number.
+TEST(CodePage, TablesAreTheConvertersOfTheCLibrary) {
+  struct Page {
+    const char* iconv_name;
+    char32_t (*to_unicode)(unsigned char);
+  };
+  for (const Page& page : {Page{"IBM850", rt::cp850_to_unicode}, Page{"CP1252", rt::cp1252_to_unicode}}) {
+    SCOPED_TRACE(page.iconv_name);
+    iconv_t cd = iconv_open("UTF-32LE", page.iconv_name);
+    if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "the C library has no converter " << page.iconv_name;
+    for (int b = 0; b < 256; ++b) {
+      char in = static_cast<char>(b);
+      unsigned char out[8] = {};
+      char* pin = &in;
+      char* pout = reinterpret_cast<char*>(out);
+      std::size_t nin = 1, nout = sizeof out;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      char32_t expected = static_cast<char32_t>(b);
+      if (iconv(cd, &pin, &nin, &pout, &nout) != static_cast<std::size_t>(-1) && nout == 4)
+        expected = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+      EXPECT_EQ(page.to_unicode(static_cast<unsigned char>(b)), expected) << "byte " << b;
+    }
+    iconv_close(cd);
   }
 }
 

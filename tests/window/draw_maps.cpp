@@ -1,8 +1,13 @@
 // A headless window program that draws lines and boxes, then lists the drawing stack's
 // libraries (cairo, FreeType, fontconfig) mapped into the process (/proc/self/maps):
-// none may be there. With the argument "text" it then selects a font and draws a line
-// of text, and the drawing module must have brought all three. Ends with status 0 when
-// the maps are as they should be, 3 when not.
+// none may be there. Then, by its arguments:
+//   text            with no font record, selects a font and draws a line of text: the
+//                   font is looked up through fontconfig and drawn with FreeType, so the
+//                   drawing module and the glyph module have brought all three;
+//   record FILE     writes the font record (as tes-setup makes it) to FILE and ends;
+//   recorded FILE   the same text with the font record FILE: the glyph module alone has
+//                   brought FreeType, and neither cairo nor fontconfig is mapped.
+// Ends with status 0 when the maps are as they should be, 3 when not.
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -10,11 +15,13 @@
 #include <string>
 
 #include "rt/runtime.h"
+#include "window/font.h"
 #include "window/qw.h"
 
 namespace {
 
-bool with_text = false;
+enum class Mode { Lines, Text, Recorded };
+Mode mode = Mode::Lines;
 bool maps_ok = false;
 
 std::set<std::string> drawing_stack() {
@@ -45,7 +52,7 @@ int draw() {
   const std::set<std::string> before = drawing_stack();
   for (const std::string& f : before) std::printf("mapped before text: %s\n", f.c_str());
   maps_ok = before.empty();
-  if (with_text) {
+  if (mode != Mode::Lines) {
     if (cv.set_font("t'Terminal'h16w8") != 0) {
       std::printf("no font\n");
       return 0;
@@ -54,7 +61,10 @@ int draw() {
     cv.out_text("Position :");
     const std::set<std::string> after = drawing_stack();
     for (const std::string& f : after) std::printf("mapped after text: %s\n", f.c_str());
-    maps_ok = maps_ok && has(after, "cairo") && has(after, "freetype") && has(after, "fontconfig");
+    if (mode == Mode::Text)
+      maps_ok = maps_ok && has(after, "cairo") && has(after, "freetype") && has(after, "fontconfig");
+    else
+      maps_ok = maps_ok && has(after, "freetype") && !has(after, "cairo") && !has(after, "fontconfig");
   }
   return 0;
 }
@@ -63,7 +73,18 @@ int draw() {
 
 int main(int argc, char** argv) {
   rt::set_args(argc, argv);
-  with_text = argc > 1 && std::string(argv[1]) == "text";
+  const std::string what = argc > 1 ? argv[1] : "";
+  if (what == "record" && argc > 2) {
+    std::ofstream(argv[2]) << qw::font_record_text();
+    return 0;
+  }
+  if (what == "text") {
+    mode = Mode::Text;
+    qw::use_font_record("/nonexistent/fonts.txt");
+  } else if (what == "recorded" && argc > 2) {
+    mode = Mode::Recorded;
+    qw::use_font_record(argv[2]);
+  }
   const int status = qw::run_program(draw);
   if (status != 0) return status;
   return maps_ok ? 0 : 3;
