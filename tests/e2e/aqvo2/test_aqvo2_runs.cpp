@@ -107,6 +107,29 @@ class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
     return plan.size() >= 400 ? plan[2] : '?';
   }
   bool locked() const { return fs::exists(project() / "LOCKS" / "0001"); }
+  // The program in this process, headless, with a solution step that traps.
+  [[noreturn]] void run_trapping_child() const {
+    setenv("TES_BACKEND", "headless", 1);
+    setenv("TES_SCRIPT", (root_ / "keys.script").c_str(), 1);
+    setenv("TES_SHOTS", (root_ / "shots").c_str(), 1);
+    setenv("TES_USER", "holzbau", 1);
+    setenv("TES_SPAWN_LOG", (root_ / "spawn.log").c_str(), 1);
+    setenv("TES_OSTREL_LOG", (root_ / "ostrel.log").c_str(), 1);
+    fs::create_directories(root_ / "shots");
+    tes::compute_steps().solve = [] {
+      rt::enable_fp_traps();
+      volatile float zero = 0.0f;
+      volatile float q = 1.0f / zero;
+      (void)q;
+    };
+    char name[] = "aqvo2";
+    char* argv[] = {name, nullptr};
+    rt::set_args(1, argv);
+    std::_Exit(qw::run_program([] {
+      tes::Aqvo2mw();
+      return 0;
+    }));
+  }
 };
 
 TEST_F(Aqvo2Run, APositionLockedByAnotherUserIsLeftAlone) {
@@ -183,32 +206,12 @@ TEST_F(Aqvo2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
 TEST_F(Aqvo2Run, ATrapInTheSolutionReleasesTheLock) {
   const std::string arbi = read_file(p1w() / "arbi");
   p1test::write_file(root_ / "keys.script", "key Enter\nkey Enter\n");
-  EXPECT_EXIT(
-      {
-        setenv("TES_BACKEND", "headless", 1);
-        setenv("TES_SCRIPT", (root_ / "keys.script").c_str(), 1);
-        setenv("TES_SHOTS", (root_ / "shots").c_str(), 1);
-        setenv("TES_USER", "holzbau", 1);
-        setenv("TES_SPAWN_LOG", (root_ / "spawn.log").c_str(), 1);
-        setenv("TES_OSTREL_LOG", (root_ / "ostrel.log").c_str(), 1);
-        fs::create_directories(root_ / "shots");
-        tes::compute_steps().solve = [] {
-          rt::enable_fp_traps();
-          volatile float zero = 0.0f;
-          volatile float q = 1.0f / zero;
-          (void)q;
-        };
-        char name[] = "aqvo2";
-        char* argv[] = {name, nullptr};
-        rt::set_args(1, argv);
-        std::_Exit(qw::run_program([] {
-          tes::Aqvo2mw();
-          return 0;
-        }));
-      },
-      ::testing::ExitedWithCode(1), "");
-  EXPECT_EQ(spawned(), "STAPEL");
-  EXPECT_EQ(lock_events(), (std::vector<std::string>{"LockPosition", "UnLockPosition"})) << log();
+  EXPECT_EXIT(run_trapping_child(), ::testing::ExitedWithCode(1), "");
+  // The lock guard releases the record itself (no unlock call of the support library) and
+  // names the batch program as the next one; started from the test's folder, the batch
+  // program is not found there.
+  EXPECT_EQ(lock_events(), (std::vector<std::string>{"LockPosition"})) << log();
+  EXPECT_NE(log().find("Run_Next_Program\tSTAPEL"), std::string::npos) << log();
   EXPECT_FALSE(locked());
   EXPECT_EQ(read_file(p1w() / "arbi"), arbi);
   EXPECT_EQ(plan_state(), '0');
