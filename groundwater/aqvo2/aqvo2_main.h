@@ -10,9 +10,7 @@ namespace tes {
 // file with the unlock and the next program. Does not return.
 [[noreturn]] void Aqvo2mw();
 
-// The hand-over record of the running computation as the main routine read it; the
-// result output re-reads the hand-over file into it before its own plan entry, and the
-// main's plan entry then writes what stands.
+// The hand-over record of the running computation as the main routine read it.
 ArbiRecord& aqvo2_handover();
 
 // The result output after the input listing: result listings, isolines and sections and

@@ -116,6 +116,7 @@ void Aqvo2mw() {
   Inialr(16, 10, 0, 0, 16, code, table, title, 7, "RECHNEN", version, date, codes, 0, 2);
   set_legacy_start_values();
   wincom.W8TROW = 0;
+  wincom.PAGCNT = 0;
   Intxtn();
   for (int k = 0; k < 8; ++k) aqvocm.PLTCOL(k + 1) = kPlotColours[k];
   gracom.DEFPEN = 9;
@@ -185,6 +186,10 @@ void Aqvo2mw() {
         Eas();
         result_output();
         status = aqvocm.STATE;
+        // The output's plan entry set the position's first plan value to the drawings
+        // written; the main's entry keeps it.
+        r.numbers[0] = static_cast<std::int16_t>(wincom.PAGCNT);
+        compos.pos_values[0] = r.numbers[0];
       }
     }
     Closan(unit, cs);

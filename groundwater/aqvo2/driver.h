@@ -17,9 +17,6 @@ void Aqvork();
 // exceeds ITLIM; `redraw` is 0 in the steady computation and the step counter in the
 // transient one (1 forces a full redraw).
 void Konver(std::int32_t& iteration, std::int32_t& redraw);
-// Draws from the current point to (x, y) with line style 1 or 2 (any other keeps the line
-// type), then sets line type 1.
-void Grapss(float x, float y, std::int32_t style, std::int32_t pen);
 
 // Flows' result file: ARB2 on the unit UARB2 in its nine record groups, then aqvo.rnd
 // closed (the memory backing writes the work-folder file).

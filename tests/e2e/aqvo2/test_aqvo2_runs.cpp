@@ -79,6 +79,11 @@ class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
     if (versv.size() < 47 * 15) versv.resize(47 * 15, ' ');
     versv.replace(46 * 15, 15, "6.20a xx.xx.93 ");
     write_file(p1w() / "versv", versv);
+    // Its record in the program-name file: input program, listing name and title.
+    std::string names = read_file(p1w() / "pronamew");
+    if (names.size() < 47 * 58) names.resize(47 * 58, ' ');
+    names.replace(46 * 58, 58, std::string("aqvo1.EXE   ") + "AQVO        " + "GRUNDWASSERBEWEGUNG" + std::string(15, ' '));
+    write_file(p1w() / "pronamew", names);
     write_model(strip_model());
     hand_over();
   }
@@ -130,7 +135,45 @@ class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
       return 0;
     }));
   }
+
+  // Run mode `mode` of the listing table in stapcom (its line 4); 2 is a batch run.
+  void run_mode(int mode) {
+    std::vector<std::string> lines = p1test::crlf_lines(read_file(p1w() / "stapcom"));
+    ASSERT_GE(lines.size(), 4u);
+    lines[3] = std::to_string(mode).append(lines[3].size() > 1 ? lines[3].size() - 1 : 0, ' ');
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    write_file(p1w() / "stapcom", text);
+  }
 };
+
+// A computed position: listed, entered in the plan and handed to the viewer, or back to
+// the batch program in a batch run; the lock taken and released once.
+TEST_F(Aqvo2Run, AComputedPositionIsListedEnteredAndHandedOn) {
+  struct Case {
+    int mode;
+    std::string started;
+  };
+  for (const Case& c : {Case{1, "Lexor32"}, Case{2, "STAPEL"}}) {
+    SCOPED_TRACE(c.mode);
+    TearDown();
+    SetUp();
+    run_mode(c.mode);
+    const std::string model = read_file(file(1));
+    EXPECT_EQ(run(), 0) << read_file(root_ / "out.txt") << boxes();
+    EXPECT_EQ(spawned(), c.started);
+    EXPECT_EQ(lock_events(), (std::vector<std::string>{"LockPosition", "UnLockPosition"})) << log();
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(return_program(), "STAPEL.EXE");
+    EXPECT_EQ(plan_state(), '1');
+    EXPECT_EQ(read_file(file(1)), model);
+    EXPECT_TRUE(boxes().empty()) << boxes();
+    // The listing: the input listing and the result pages after the position header.
+    EXPECT_NE(read_file(file(3)).find("GW-TEST"), std::string::npos);
+    EXPECT_FALSE(read_file(p1w() / "ARB2").empty());
+    EXPECT_EQ(read_file(p1w() / "aqvo.itr").size(), 12u);
+  }
+}
 
 TEST_F(Aqvo2Run, APositionLockedByAnotherUserIsLeftAlone) {
   ASSERT_EQ(ostrel::LockPosition(1, "jemand", kFolder), 0);
