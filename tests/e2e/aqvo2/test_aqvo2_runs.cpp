@@ -135,16 +135,6 @@ class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
       return 0;
     }));
   }
-
-  // Run mode `mode` of the listing table in stapcom (its line 4); 2 is a batch run.
-  void run_mode(int mode) {
-    std::vector<std::string> lines = p1test::crlf_lines(read_file(p1w() / "stapcom"));
-    ASSERT_GE(lines.size(), 4u);
-    lines[3] = std::to_string(mode).append(lines[3].size() > 1 ? lines[3].size() - 1 : 0, ' ');
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    write_file(p1w() / "stapcom", text);
-  }
 };
 
 // A computed position: listed, entered in the plan and handed to the viewer, or back to
