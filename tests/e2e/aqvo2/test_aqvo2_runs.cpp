@@ -161,6 +161,18 @@ TEST_F(Aqvo2Run, AComputedPositionIsListedEnteredAndHandedOn) {
     // The listing: the input listing and the result pages after the position header.
     EXPECT_NE(read_file(file(3)).find("GW-TEST"), std::string::npos);
     EXPECT_FALSE(read_file(p1w() / "ARB2").empty());
+    // The confined strip: both measures 0 at column 57 of the iteration page; the
+    // observation point (50, 0) with its head 2, the change 4 - 2 and the flow 0.4.
+    int zeros = 0;
+    bool point = false;
+    for (const std::string& l : p1test::crlf_lines(read_file(file(3)))) {
+      if (l.size() >= 64 && l.substr(56, 8) == "  0.0000") ++zeros;
+      if (l.size() >= 51 && l.substr(3, 8) == "   50.00") {
+        point = l.substr(19, 8) == "    2.00" && l.substr(29, 8) == "   2.000" && l.substr(42, 9) == "    0.400";
+      }
+    }
+    EXPECT_EQ(zeros, 2);
+    EXPECT_TRUE(point) << read_file(file(3));
     EXPECT_EQ(read_file(p1w() / "aqvo.itr").size(), 12u);
   }
 }
