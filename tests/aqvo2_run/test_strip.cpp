@@ -1,6 +1,11 @@
 // Whole computations of the strip aquifer through the driver, the mesh generated from the
 // model, checked against closed-form and independent solutions read back from ARB2.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -166,6 +171,72 @@ TEST_F(RunTest, BackingsGiveTheSameResultFile) {
     }
     EXPECT_FALSE(files[0].empty());
     EXPECT_EQ(files[0], files[1]) << "kind " << kind;
+  }
+}
+
+}  // namespace
+}  // namespace aqvo2run
+
+namespace aqvo2run {
+namespace {
+
+// Start option 2 continues from the heads the last run left in aqvo.rnd, but only from a
+// file made for this grid; any other file is left aside with texts 316-317 and the run
+// starts from the model's start values.
+TEST_F(RunTest, StartOptionTwoTakesOnlyAFittingOldFile) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;  // after the first run
+    std::vector<std::string> boxes;
+  };
+  const std::vector<Case> cases = {
+      {"the same grid", [] {}, {}},
+      {"another grid",
+       [] {
+         aqvocm.BY(3) = 20, aqvocm.BY(4) = 20;
+         aqvocm.ET8(1, 4) = 20, aqvocm.ET8(2, 4) = 20;
+       },
+       {"316-317"}},
+      {"a cut file",
+       [this] {
+         const std::string bytes = work_file("aqvo.rnd");
+         std::ofstream(program_ / "aqvo.rnd", std::ios::binary | std::ios::trunc)
+             << bytes.substr(0, bytes.size() / 4);
+       },
+       {"316-317"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    strip(1, 3);
+    for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+    std::filesystem::remove(program_ / "aqvo.rnd");
+    run();
+    ASSERT_EQ(aqvocm.STATE, 0);
+    const Arb2 first = arb2();
+    strip(1, 3);
+    for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+    aqvocm.KOPT = 2;
+    c.change();
+    boxes.reset();
+    boxes = std::make_unique<tes::BoxRecorder>();
+    run();
+    ASSERT_EQ(aqvocm.STATE, 0);
+    EXPECT_EQ(box_ranges(), c.boxes);
+    EXPECT_EQ(aqvocm.KOPT, 2) << "the model keeps its start option";
+    const Arb2 second = arb2();
+    const long k = second.column_of(50);
+    ASSERT_GE(k, 0);
+    ASSERT_FALSE(second.change.empty());
+    if (c.boxes.empty()) {
+      // The start values are the old heads: the head changed by nothing since.
+      EXPECT_NEAR(second.change[0][static_cast<std::size_t>(k)], 0.0f, 1e-5);
+      // Continued from the converged heads: the solution comes back to them.
+      EXPECT_EQ(second.heads, first.heads);
+      EXPECT_LT(tes::driver_counts().solves, 3);
+    } else {
+      // Started afresh: the start values 4 changed into the solution.
+      EXPECT_NEAR(second.change[0][static_cast<std::size_t>(k)], 2.0f, 1e-5);
+    }
   }
 }
 
