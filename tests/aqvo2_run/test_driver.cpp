@@ -180,6 +180,33 @@ TEST_F(DriverTest, ZeroPivotRestoresAndSweepsOnly) {
   EXPECT_EQ(at_second_sweep, 5.25f) << "the heads of the first sweep, before the first solution";
 }
 
+// A sweep that fails ends the computation without results; the grid work file is written
+// out all the same.
+TEST_F(DriverTest, AFailedSweepFailsTheComputation) {
+  craft([](int) { aqvocm.STATE = 362; }, [](int) { leave({0, 0}); });
+  run();
+  EXPECT_EQ(aqvocm.STATE, 1);
+  EXPECT_EQ(solves_, 0);
+  EXPECT_TRUE(arb2().records.empty());
+  EXPECT_FALSE(work_file("aqvo.rnd").empty());
+  EXPECT_FALSE(tes::aqvo_rnd.is_open());
+}
+
+// Final heads beyond the last layer boundary met by the flows: texts 362-364, ARB2 and
+// aqvo.itr still written, and the computation failed.
+TEST_F(DriverTest, HeadsBeyondTheBoundaryFailAfterTheFlows) {
+  craft([](int) { leave({1, 1}); }, [](int) { leave({0, 0}, 25.0f); });
+  run();
+  EXPECT_EQ(aqvocm.STATE, 1);
+  EXPECT_EQ(box_ranges(), std::vector<std::string>{"362-364"});
+  const Arb2 a = arb2();
+  ASSERT_FALSE(a.heads.empty());
+  const long c = a.column_of(50);
+  ASSERT_GE(c, 0);
+  EXPECT_EQ(a.heads[0][static_cast<std::size_t>(c)], 25.0f);
+  EXPECT_EQ(work_file("aqvo.itr").size(), 12u);
+}
+
 // The iteration limit is the graph's width: the counters restart and the sweeps go on;
 // the 20th restart ends the iteration with text 621, and the results are written.
 TEST_F(DriverTest, TheTwentiethRestartEndsTheIteration) {
