@@ -162,6 +162,33 @@ TEST_F(OutTest, StripMapsAndSection) {
   EXPECT_NE(p1test::read_file(shots / "strip_page1.png"), p1test::read_file(shots / "strip_page2.png"));
 }
 
+// 150 isolines cross the middle line of the strip: 100 candidates are kept, the last
+// crossing in the 100th place. The crossings come cell by cell, the right half of a cell
+// (its first triangle) before the left: the first 99 run up to number 108 at x = 67.3
+// (cell 60 to 70), the last is number 141 at x = 84.9. Labels 24 pixels apart, numbers
+// above 99 written "**": one of 104 .. 108, then 141 alone; the crossings between them
+// are gone.
+TEST_F(OutTest, AtMostOneHundredLabelCandidates) {
+  confined_strip();
+  aqvocm.SW(12) = tes::kYes;
+  aqvocm.OV(1) = 150;
+  tes::gracom.GRMODE = tes::kDevicePrint;
+  tes::Aqvo36();
+  const std::vector<std::string> names = pictures(listing());
+  ASSERT_EQ(names.size(), 1u);
+  const std::vector<std::string> meta = lines_of(program_ / names[0]);
+  int overflowing = 0, highest = 0;
+  for (std::size_t i = 2; i < meta.size(); ++i) {
+    if (meta[i - 2] != " 8") continue;
+    if (meta[i] == "**") ++overflowing;
+    if (meta[i].size() <= 2 && meta[i].find_first_not_of("0123456789") == std::string::npos)
+      highest = std::max(highest, std::stoi(meta[i]));
+  }
+  EXPECT_EQ(overflowing, 2);
+  EXPECT_GT(highest, 80);
+  EXPECT_LE(highest, 99);
+}
+
 // A section on line 0 and one whose column no longer exists are passed over with their
 // message; the plan and the good section are drawn.
 TEST_F(OutTest, SectionsThatDoNotFitArePassedOver) {
