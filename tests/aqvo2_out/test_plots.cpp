@@ -210,6 +210,29 @@ TEST_F(OutTest, SectionsThatDoNotFitArePassedOver) {
   EXPECT_EQ(columns(l[page], 12, 9), "  3     3");
 }
 
+// The plan labels a section along a column below the column's first node and above its
+// last, a thirtieth of the mesh width away plus a part of the text height.
+TEST_F(OutTest, PlanLabelsOfAColumnSection) {
+  set_mesh(kColumns, {0, 10});
+  Arb2 a;
+  a.heads = a.changes = a.qx = a.qy = std::vector<std::vector<float>>(2, std::vector<float>(11, 2.0f));
+  write_arb2(a);
+  aqvocm.NSECT = 1;
+  aqvocm.SECTB(1) = 2, aqvocm.SECTC(1) = aqvocm.NY + 1 + 6;  // the column at x = 50
+  const std::vector<std::string> r = plot_records(home_, [] { tes::Pschna(); });
+  std::vector<std::pair<float, float>> at;
+  for (std::size_t i = 0; i + 1 < r.size(); ++i)
+    if (r[i].rfind("$TEXT ", 0) == 0 && r[i + 1].substr(0, r[i + 1].find_last_not_of(' ') + 1) == " 1")
+      at.push_back({std::stof(r[i].substr(6, 10)), std::stof(r[i].substr(16, 10))});
+  ASSERT_EQ(at.size(), 2u);
+  const double d = 100.0 / 30, e = (double(tes::gracom.XMAX) - tes::gracom.XMIN) / 80,
+               f = (double(tes::gracom.YMAX) - tes::gracom.YMIN) / (tes::gracom.NROWS - 4);
+  EXPECT_NEAR(at[0].first, 50 - 1.5 * e, 1e-3);
+  EXPECT_NEAR(at[0].second, 0 - 0.6 * f - d, 1e-3);
+  EXPECT_NEAR(at[1].first, 50 - 1.5 * e, 1e-3);
+  EXPECT_NEAR(at[1].second, 10 + 0.2 * f + d, 1e-3);
+}
+
 // A node coded with a kind-1 line and a kind-3 area: both parts of the code as read apply,
 // though the line changes the node's code.
 TEST_F(OutTest, TopValuesApplyTheCodeAsRead) {
