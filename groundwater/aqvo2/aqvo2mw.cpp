@@ -186,10 +186,6 @@ void Aqvo2mw() {
         Eas();
         result_output();
         status = aqvocm.STATE;
-        // The output's plan entry set the position's first plan value to the drawings
-        // written; the main's entry keeps it.
-        r.numbers[0] = static_cast<std::int16_t>(wincom.PAGCNT);
-        compos.pos_values[0] = r.numbers[0];
       }
     }
     Closan(unit, cs);

@@ -18,6 +18,10 @@ void Aqvork();
 // transient one (1 forces a full redraw).
 void Konver(std::int32_t& iteration, std::int32_t& redraw);
 
+// Draws from the current point to (x, y) with line style 1 (dashed) or 2 (dotted); any
+// other style keeps the line type; solid lines follow.
+void Grapss(float x, float y, std::int32_t style, std::int32_t pen);
+
 // Flows' result file: ARB2 on the unit UARB2 in its nine record groups, then aqvo.rnd
 // closed (the memory backing writes the work-folder file).
 void Sb5000();

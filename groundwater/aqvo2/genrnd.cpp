@@ -7,11 +7,13 @@
 #include "framework/project/openan.h"
 #include "framework/project/plan.h"
 #include "framework/screen/screen.h"
+#include "groundwater/aqvo2/aqvo2_main.h"
 #include "groundwater/aqvo2/grid.h"
 #include "groundwater/aqvo2/output.h"
 #include "groundwater/mesh/listing_page.h"
 #include "incl/aqvocm.h"
 #include "incl/commal.h"
+#include "incl/compos.h"
 #include "incl/gracom.h"
 #include "incl/paracm.h"
 #include "incl/wincom.h"
@@ -35,8 +37,10 @@ void check(const rt::Status& s) {
   if (!s.ok()) rt::fatal("ARB2: " + s.message);
 }
 
+// The position's plan entry with the number of drawings: the hand-over file read again
+// into the running computation's record, whose fields the main's own entry then writes.
 void plan_entry() {
-  ArbiRecord r;
+  ArbiRecord& r = aqvo2_handover();
   r.folder_len = 80;
   r.ret_len = 80;
   r.line20_len = 14;
@@ -45,6 +49,7 @@ void plan_entry() {
   std::int32_t st = 0;
   Openan(commal.u_plan, st, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, kProjectSlot, 10);
   r.flags.at1(kComputedFlag) = '1';
+  compos.pos_flags = r.flags;
   Plwr(r.pos_number, commal.u_plan, r.flags, r.numbers, 0.0f, r.desc2, r.desc1, r.tail, r.name, r.code);
   std::int32_t cs = 0;
   Closan(commal.u_plan, cs);

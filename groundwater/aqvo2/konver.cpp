@@ -7,7 +7,6 @@
 #include <span>
 
 #include "groundwater/aqvo2/driver.h"
-#include "groundwater/aqvo2/output.h"
 #include "incl/aqvocm.h"
 #include "legacy/boxes.h"
 #include "legacy/graphics.h"

@@ -1,7 +1,7 @@
 // The result output of the groundwater flow computation: the listing sections (iteration
 // result, node table at the observation points, balances of the element kinds 4 and 5),
 // the isoline maps and the section plots, each drawing a metafile of the listing, and the
-// plot helpers of the computation (status text, scale bar, pixel row, styled line).
+// plot helpers of the result plots (scale bar, pixel row).
 //
 // Every section reads the result file ARB2 afresh from its start; the grid it reads back
 // (NX, NY, XC, the node y coordinates and, for the sections, the node codes) replaces the
@@ -79,9 +79,6 @@ bool section_fits(std::int32_t s);
 void Grablk(std::int32_t ix, std::int32_t iy, float a, float b, std::int32_t t1, std::int32_t t2, std::int32_t pen);
 // The pixel row of world y (top of the window row 0, bottom the last row).
 std::int32_t Grafny(float y);
-// Line from the current point to (x, y) in line style 1 (line type 4), 2 (type 5) or the
-// current one; afterwards line type 1.
-void Grapss(float x, float y, std::int32_t style, std::int32_t pen);
 
 }  // namespace tes
 

@@ -57,7 +57,7 @@ std::vector<std::string> lines_of(const std::filesystem::path& p) {
 }
 
 void OutTest::SetUp() {
-  CoreTest::SetUp();
+  RunTest::SetUp();
   std::string error;
   ASSERT_TRUE(mkcat::build_catalogue(TES_SOURCE_DIR "/data/catalogue/aqvo.txt", program_.string(), error)) << error;
   tes::Intxtn();
@@ -83,6 +83,7 @@ void OutTest::SetUp() {
   tes::gracom.DEFPEN = 9;
   for (int sw = 1; sw <= 14; ++sw) aqvocm.SW(sw) = tes::kNo;
   tes::wincom.PAGCNT = 0;
+  tes::metcom = tes::Metcom{};  // every test's pictures start from the writer's first state
 }
 
 void OutTest::TearDown() {
@@ -90,7 +91,7 @@ void OutTest::TearDown() {
   rt::close(aqvocm.UARB2);
   rt::close(aqvocm.ULGL);
   tes::comdru = saved_;
-  CoreTest::TearDown();
+  RunTest::TearDown();
 }
 
 void OutTest::confined_strip() {

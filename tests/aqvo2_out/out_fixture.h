@@ -1,7 +1,7 @@
-// The result output on the core tests' strip: the model and grid of the core fixture, a
-// result file ARB2 written here in its record groups (from the grid work file after the
-// core's steps, or from values set directly), the installed catalogue, the listing on a
-// unit of its own and the pictures in the program folder.
+// The result output on the strip of the core and driver tests: a result file ARB2 written
+// by the driver (run()), or written here in its record groups from the grid work file
+// after the core's steps or from values set directly; the installed catalogue, the
+// listing on a unit of its own and the pictures in the program folder.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "run_fixture.h"
 #include "incl/comdru.h"
 
 namespace aqvo2out {
@@ -26,7 +27,7 @@ struct Arb2 {
   std::vector<std::vector<std::vector<float>>> times;  // per output time
 };
 
-class OutTest : public aqvo2test::CoreTest {
+class OutTest : public aqvo2run::RunTest {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -26,15 +26,9 @@ void listing_sections() {
   tes::Aqvo35();
 }
 
-// Item 1: both changes 0, and the point (50, 0) between the fixed columns at depth 2
-// with the start value 4 and the flow 0.4 l/s per metre towards x.
-TEST_F(OutTest, ConfinedStrip) {
-  confined_strip();
-  aqvocm.SW(9) = aqvocm.SW(10) = tes::kYes;
-  points({{50, 0}});
-  listing_sections();
-  const std::vector<std::string> l = listing();
-  timber_test::golden_listing(AQVO2_OUT_GOLDEN, "confined_strip", l);
+// The lines of item 1: both changes 0 (in cm at column 57), and the point (50, 0) between
+// the fixed columns at depth 2 with the start value 4 and the flow 0.4 l/s per metre.
+void expect_item1_lines(const std::vector<std::string>& l) {
   int zeros = 0;
   for (const std::string& line : l) zeros += columns(line, 57, 8) == "  0.0000" && columns(line, 65, 1).empty();
   EXPECT_EQ(zeros, 2);
@@ -44,10 +38,73 @@ TEST_F(OutTest, ConfinedStrip) {
   EXPECT_EQ(columns(l[at], 28, 2), "  ") << "a free head has no marker";
   EXPECT_EQ(columns(l[at], 30, 8), "   2.000");
   EXPECT_EQ(columns(l[at], 43, 9), "    0.400");
+}
+
+// Item 1: both changes 0, and the point (50, 0) between the fixed columns at depth 2
+// with the start value 4 and the flow 0.4 l/s per metre towards x.
+TEST_F(OutTest, ConfinedStrip) {
+  confined_strip();
+  aqvocm.SW(9) = aqvocm.SW(10) = tes::kYes;
+  points({{50, 0}});
+  listing_sections();
+  const std::vector<std::string> l = listing();
+  timber_test::golden_listing(AQVO2_OUT_GOLDEN, "confined_strip", l);
+  expect_item1_lines(l);
   EXPECT_EQ(l.back(), "\\  15   0   0");
   EXPECT_EQ(count_of(l, "-0.0"), 0);
   EXPECT_EQ(tes::paracm.LSTDONE, -1);
   EXPECT_EQ(tes::paracm.SCRMARK(100), tes::kFreeSlot);
+}
+
+// Item 1 computed by the driver on the mesh it generates: the same lines.
+TEST_F(OutTest, ConfinedStripComputed) {
+  aqvo2run::strip(1, 3);
+  for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+  run();
+  ASSERT_EQ(aqvocm.STATE, 0);
+  listing_sections();
+  const std::vector<std::string> l = listing();
+  timber_test::golden_listing(AQVO2_OUT_GOLDEN, "computed_confined_strip", l);
+  expect_item1_lines(l);
+}
+
+// Item 3 computed by the driver, with 6 and with 7 observation points.
+TEST_F(OutTest, TransientComputed) {
+  for (int n : {6, 7}) {
+    aqvo2run::strip(1, 3);
+    for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+    aqvocm.KIND = tes::kTransient;
+    aqvocm.NZ = 4;
+    const float times[4] = {225, 900, 2025, 3600};
+    for (int k = 1; k <= 4; ++k) aqvocm.TZ(k) = times[k - 1], aqvocm.TZF(k) = 1;
+    aqvocm.TOLA = aqvocm.TOLB = 0;
+    run();
+    ASSERT_EQ(aqvocm.STATE, 0);
+    // Points on the generated mesh: the first node of every other column, the 7th on the
+    // last row.
+    std::vector<std::pair<float, float>> all;
+    for (long i = 1; i <= tes::grid_columns() && all.size() < 6; i += 2) all.push_back({tes::column_x(i), tes::node_y(1, i)});
+    all.push_back({tes::column_x(3), tes::node_y(tes::grid_rows(), 3)});
+    ASSERT_EQ(all.size(), 7u);
+    points(std::vector<std::pair<float, float>>(all.begin(), all.begin() + n));
+    tes::Aqvo34();
+    const std::vector<std::string> l = listing();
+    timber_test::golden_listing(AQVO2_OUT_GOLDEN, "computed_transient_" + std::to_string(n) + "_points", l);
+    EXPECT_EQ(count_of(l, "Wasserstand am Punkt"), 2);
+    // At 1:00:00 the heads lie between the fixed 1 and the start value 4.
+    const std::size_t last = index_of(l, "    1  0  0");
+    ASSERT_LT(last, l.size());
+    for (std::size_t c = 24; c <= 64; c += 10) {
+      const double h = std::atof(columns(l[last], c, 8).c_str());
+      EXPECT_GE(h, 1.0) << l[last];
+      EXPECT_LE(h, 4.0) << l[last];
+    }
+    rt::close(10);
+    rt::OpenSpec s;
+    s.host_path = (home_ / "druck.lst").string();
+    s.status = rt::OpenStatus::Unknown;
+    ASSERT_TRUE(rt::open(10, s).ok());
+  }
 }
 
 // Switch 9 alone: the iteration page only; switch 9 off: no page at all.

@@ -162,6 +162,33 @@ TEST_F(OutTest, StripMapsAndSection) {
   EXPECT_NE(p1test::read_file(shots / "strip_page1.png"), p1test::read_file(shots / "strip_page2.png"));
 }
 
+// 150 isolines cross the middle line of the strip: 100 candidates are kept, the last
+// crossing in the 100th place. The crossings come cell by cell, the right half of a cell
+// (its first triangle) before the left: the first 99 run up to number 108 at x = 67.3
+// (cell 60 to 70), the last is number 141 at x = 84.9. Labels 24 pixels apart, numbers
+// above 99 written "**": one of 104 .. 108, then 141 alone; the crossings between them
+// are gone.
+TEST_F(OutTest, AtMostOneHundredLabelCandidates) {
+  confined_strip();
+  aqvocm.SW(12) = tes::kYes;
+  aqvocm.OV(1) = 150;
+  tes::gracom.GRMODE = tes::kDevicePrint;
+  tes::Aqvo36();
+  const std::vector<std::string> names = pictures(listing());
+  ASSERT_EQ(names.size(), 1u);
+  const std::vector<std::string> meta = lines_of(program_ / names[0]);
+  int overflowing = 0, highest = 0;
+  for (std::size_t i = 2; i < meta.size(); ++i) {
+    if (meta[i - 2] != " 8") continue;
+    if (meta[i] == "**") ++overflowing;
+    if (meta[i].size() <= 2 && meta[i].find_first_not_of("0123456789") == std::string::npos)
+      highest = std::max(highest, std::stoi(meta[i]));
+  }
+  EXPECT_EQ(overflowing, 2);
+  EXPECT_GT(highest, 80);
+  EXPECT_LE(highest, 99);
+}
+
 // A section on line 0 and one whose column no longer exists are passed over with their
 // message; the plan and the good section are drawn.
 TEST_F(OutTest, SectionsThatDoNotFitArePassedOver) {
@@ -181,6 +208,29 @@ TEST_F(OutTest, SectionsThatDoNotFitArePassedOver) {
   const std::size_t page = index_of(l, "   Schnitt ");
   ASSERT_LT(page, l.size());
   EXPECT_EQ(columns(l[page], 12, 9), "  3     3");
+}
+
+// The plan labels a section along a column below the column's first node and above its
+// last, a thirtieth of the mesh width away plus a part of the text height.
+TEST_F(OutTest, PlanLabelsOfAColumnSection) {
+  set_mesh(kColumns, {0, 10});
+  Arb2 a;
+  a.heads = a.changes = a.qx = a.qy = std::vector<std::vector<float>>(2, std::vector<float>(11, 2.0f));
+  write_arb2(a);
+  aqvocm.NSECT = 1;
+  aqvocm.SECTB(1) = 2, aqvocm.SECTC(1) = aqvocm.NY + 1 + 6;  // the column at x = 50
+  const std::vector<std::string> r = plot_records(home_, [] { tes::Pschna(); });
+  std::vector<std::pair<float, float>> at;
+  for (std::size_t i = 0; i + 1 < r.size(); ++i)
+    if (r[i].rfind("$TEXT ", 0) == 0 && r[i + 1].substr(0, r[i + 1].find_last_not_of(' ') + 1) == " 1")
+      at.push_back({std::stof(r[i].substr(6, 10)), std::stof(r[i].substr(16, 10))});
+  ASSERT_EQ(at.size(), 2u);
+  const double d = 100.0 / 30, e = (double(tes::gracom.XMAX) - tes::gracom.XMIN) / 80,
+               f = (double(tes::gracom.YMAX) - tes::gracom.YMIN) / (tes::gracom.NROWS - 4);
+  EXPECT_NEAR(at[0].first, 50 - 1.5 * e, 1e-3);
+  EXPECT_NEAR(at[0].second, 0 - 0.6 * f - d, 1e-3);
+  EXPECT_NEAR(at[1].first, 50 - 1.5 * e, 1e-3);
+  EXPECT_NEAR(at[1].second, 10 + 0.2 * f + d, 1e-3);
 }
 
 // A node coded with a kind-1 line and a kind-3 area: both parts of the code as read apply,
