@@ -37,6 +37,20 @@ void strip(float left, float right) {
   aqvocm.UARB1 = 7, aqvocm.UARB2 = 8, aqvocm.ULGL = 9, aqvocm.URND = 4;
 }
 
+void confined_strip() {
+  strip(1, 3);
+  for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+}
+
+void transient_strip() {
+  confined_strip();
+  aqvocm.KIND = tes::kTransient;
+  aqvocm.NZ = 4;
+  const float times[4] = {225, 900, 2025, 3600};
+  for (int k = 1; k <= 4; ++k) aqvocm.TZ(k) = times[k - 1], aqvocm.TZF(k) = 1;
+  aqvocm.TOLA = aqvocm.TOLB = 0;
+}
+
 void RunTest::SetUp() {
   CoreTest::SetUp();
   listing_test::install_stroke_font(FONT_SOURCE, program_.string());

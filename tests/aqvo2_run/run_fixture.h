@@ -17,6 +17,11 @@ namespace aqvo2run {
 
 // The strip's model with the heads hL and hR of the fixed lines.
 void strip(float left, float right);
+// The confined strip: the heads 1 and 3, start and reference values 4.
+void confined_strip();
+// The confined strip computed in time: output times 225, 900, 2025 and 3600 s, no
+// steady-state tolerances.
+void transient_strip();
 // Element row n of kind k with its columns (switches the kind on, raises the count).
 void element(int kind, int n, std::initializer_list<float> columns);
 

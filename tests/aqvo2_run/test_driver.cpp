@@ -54,8 +54,7 @@ class DriverTest : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
-    strip(1, 3);
-    for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+    confined_strip();
   }
   // Sweep k and solution k (from 1) leave what the functions give.
   void craft(std::function<void(int)> sweep, std::function<void(int)> solve) {

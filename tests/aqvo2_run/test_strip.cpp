@@ -18,8 +18,7 @@ namespace {
 using tes::aqvocm;
 
 TEST_F(RunTest, ConfinedStripIsLinearAndConvergesAtTwelve) {
-  strip(1, 3);
-  for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+  confined_strip();
   run();
   ASSERT_EQ(aqvocm.STATE, 0);
   const Arb2 a = arb2();
@@ -111,13 +110,7 @@ std::vector<double> euler(const std::vector<float>& x, std::vector<double> h, do
 class TransientTest : public RunTest, public ::testing::WithParamInterface<tes::StoreBacking> {};
 
 TEST_P(TransientTest, TenStepsAndTheImplicitEuler) {
-  strip(1, 3);
-  for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
-  aqvocm.KIND = tes::kTransient;
-  aqvocm.NZ = 4;
-  const float times[4] = {225, 900, 2025, 3600};
-  for (int k = 1; k <= 4; ++k) aqvocm.TZ(k) = times[k - 1], aqvocm.TZF(k) = 1;
-  aqvocm.TOLA = aqvocm.TOLB = 0;
+  transient_strip();
   std::vector<float> steps;
   tes::compute_steps().solve = [&steps] {
     steps.push_back(aqvocm.DT);
@@ -157,13 +150,8 @@ TEST_F(RunTest, BackingsGiveTheSameResultFile) {
     std::string files[2];
     int n = 0;
     for (const auto backing : {tes::StoreBacking::File, tes::StoreBacking::Memory}) {
-      strip(1, 3);
-      for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
-      aqvocm.KIND = kind;
-      aqvocm.NZ = 4;
-      const float times[4] = {225, 900, 2025, 3600};
-      for (int k = 1; k <= 4; ++k) aqvocm.TZ(k) = times[k - 1], aqvocm.TZF(k) = 1;
-      if (kind == tes::kTransient) aqvocm.TOLA = aqvocm.TOLB = 0;
+      if (kind == tes::kTransient) transient_strip();
+      else confined_strip();
       std::filesystem::remove(program_ / "aqvo.rnd");
       run(backing);
       ASSERT_EQ(aqvocm.STATE, 0);
@@ -207,14 +195,12 @@ TEST_F(RunTest, StartOptionTwoTakesOnlyAFittingOldFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    strip(1, 3);
-    for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+    confined_strip();
     std::filesystem::remove(program_ / "aqvo.rnd");
     run();
     ASSERT_EQ(aqvocm.STATE, 0);
     const Arb2 first = arb2();
-    strip(1, 3);
-    for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+    confined_strip();
     aqvocm.KOPT = 2;
     c.change();
     boxes.reset();
