@@ -17,6 +17,7 @@ struct Wincom {
   std::int32_t W8TROW = 0;                 // title row of window 8 (the box-drawn word)
   std::int32_t W8COL = 0;                  // start column of window 8
   std::int32_t W8LIST = 0;                 // listing word: 1 while a listing is written (centring)
+  std::int32_t PAGCNT = 0;                 // listing page counter: drawings written into the listing
 };
 
 extern Wincom wincom;

@@ -86,6 +86,15 @@ class DemoInstallation : public ::testing::Test {
     for (const std::string& l : lines) text += l + "\r\n";
     p1test::write_file(p1w() / "stapcom", text);
   }
+  // The run mode `mode` of the listing table in stapcom (its line 4); 2 is a batch run.
+  void run_mode(int mode) {
+    std::vector<std::string> lines = p1test::crlf_lines(p1test::read_file(p1w() / "stapcom"));
+    ASSERT_GE(lines.size(), 4u);
+    lines[3] = std::to_string(mode).append(lines[3].size() > 1 ? lines[3].size() - 1 : 0, ' ');
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    p1test::write_file(p1w() / "stapcom", text);
+  }
   fs::path drive() const { return home_ / "drives" / "c"; }
   fs::path p1w() const { return drive() / "TESSARO" / "P1W"; }
   fs::path project() const { return drive() / "TESSARO" / "W1" / "D1"; }
