@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -49,11 +50,41 @@ inline void office_key(const fs::path& home, const std::string& key, const std::
   write_file(ini, out);
 }
 
+// The folders this process made. A death test of the "threadsafe" style runs the test again
+// in a new process that ends inside the test, so neither TearDown runs there: the folders
+// are removed when that process exits. A forked child (another process id) leaves them to
+// the parent.
+struct ScratchFolders {
+  pid_t owner = 0;
+  fs::path folders[2];
+  static ScratchFolders& get() {
+    static ScratchFolders* s = [] {
+      auto* f = new ScratchFolders;
+      std::atexit([] {
+        ScratchFolders& me = get();
+        if (me.owner != getpid()) return;
+        for (const fs::path& p : me.folders) {
+          std::error_code ec;
+          if (!p.empty()) fs::remove_all(p, ec);
+        }
+      });
+      return f;
+    }();
+    return *s;
+  }
+  static void keep(int slot, const fs::path& p) {
+    ScratchFolders& me = get();
+    me.owner = getpid();
+    me.folders[slot] = p;
+  }
+};
+
 class Installed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     char tmpl[] = "/tmp/startup_tmpl.XXXXXX";
     template_ = mkdtemp(tmpl);
+    ScratchFolders::keep(0, template_);
     const std::string cmd = std::string("'") + TES_SETUP_EXE + "' --home '" + (template_ / "home").string() +
                             "' --demo --data '" + TES_DATA_DIR + "' > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -67,6 +98,7 @@ class Installed : public ::testing::Test {
     old_cwd_ = fs::current_path();
     char tmpl[] = "/tmp/startup_test.XXXXXX";
     root_ = mkdtemp(tmpl);
+    ScratchFolders::keep(1, root_);
     home_ = root_ / "home";
     fs::copy(template_ / "home", home_, fs::copy_options::recursive);
     setenv("TESSARO_HOME", home_.c_str(), 1);
