@@ -1,0 +1,188 @@
+// aqvo1 run headless as a program of its own on a demo installation: started for one
+// position (by its name) or through the manager; the version register; a pass that ends at
+// the end item and saves the model as it was; the input listing; the demo positions left
+// alone by a second installation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "demo_installation.h"
+#include "p1_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using p1test::quoted;
+using p1test::read_file;
+
+constexpr std::size_t kPlanRecord = 400;
+
+class Aqvo1Run : public e2etest::DemoInstallation<Aqvo1Run> {
+ public:
+  static void SetUpTestSuite() { make_template(AQVO1_EXE, "aqvo1", {"aqvo2", "STAPEL", "Lexor32", "KZMAN"}); }
+
+  int run(const std::string& script, const std::string& args) {
+    return start(script_variable(script), "timeout -s KILL 60 " + quoted(program_.string()) + " " + args);
+  }
+  std::string spawned() const { return read_file(root_ / "spawn.log"); }
+  std::string boxes() const { return read_file(root_ / "shots" / "boxes.log") + read_file(root_ / "ostrel.log"); }
+  std::string out() const { return read_file(root_ / "out.txt") + boxes(); }
+
+  // The record number of the position called `name` in the demo project's plan file (0
+  // when it holds none).
+  static int position_of(const std::string& plan, const std::string& name) {
+    for (std::size_t at = 0; at + kPlanRecord <= plan.size(); at += kPlanRecord) {
+      const std::string stored = plan.substr(at + 345, 16);
+      if (stored == name + std::string(16 - name.size(), ' ')) return static_cast<int>(at / kPlanRecord) + 1;
+    }
+    return 0;
+  }
+  fs::path data_file(int pos, int n) const {
+    char b[16];
+    std::snprintf(b, sizeof b, "dat%04d.%03d", pos, n);
+    return project() / b;
+  }
+};
+
+TEST_F(Aqvo1Run, TheDemoPositionsAreInstalled) {
+  const std::string plan = read_file(project() / "PLANN");
+  for (const char* name : {"GW-STAT", "GW-INST"}) {
+    SCOPED_TRACE(name);
+    const int pos = position_of(plan, name);
+    ASSERT_GT(pos, 0);
+    // The program code and the stored data file 1 only.
+    const std::string record = plan.substr(static_cast<std::size_t>(pos - 1) * kPlanRecord, kPlanRecord);
+    EXPECT_NE(record.find("F.111"), std::string::npos);
+    EXPECT_EQ(record.substr(0, 20), "10000000000000000000");
+    const std::string model = read_file(data_file(pos, 1));
+    ASSERT_GT(model.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(model.front()), 0x4B);
+    EXPECT_EQ(static_cast<unsigned char>(model.back()), 0x82);
+    EXPECT_FALSE(fs::exists(data_file(pos, 16)));
+  }
+}
+
+// A second installation finds both positions in the plan file and leaves them as they are.
+TEST_F(Aqvo1Run, ASecondInstallationLeavesTheDemoPositionsAlone) {
+  const std::string plan = read_file(project() / "PLANN");
+  const int stat = position_of(plan, "GW-STAT"), inst = position_of(plan, "GW-INST");
+  ASSERT_GT(stat, 0);
+  ASSERT_GT(inst, 0);
+  const std::string before[] = {read_file(data_file(stat, 0)), read_file(data_file(stat, 1)),
+                                read_file(data_file(inst, 0)), read_file(data_file(inst, 1))};
+  const std::string cmd = quoted(TES_SETUP_EXE) + " --home " + quoted(home_.string()) + " --demo --data " +
+                          quoted(TES_DATA_DIR) + " > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string after = read_file(project() / "PLANN");
+  for (int pos : {stat, inst}) {
+    const std::size_t at = static_cast<std::size_t>(pos - 1) * kPlanRecord;
+    EXPECT_EQ(after.substr(at, kPlanRecord), plan.substr(at, kPlanRecord)) << pos;
+  }
+  EXPECT_EQ(position_of(after, "GW-STAT"), stat);
+  const std::string now[] = {read_file(data_file(stat, 0)), read_file(data_file(stat, 1)),
+                             read_file(data_file(inst, 0)), read_file(data_file(inst, 1))};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(now[i], before[i]) << i;
+}
+
+// Started for GW-STAT and ended at the end item at once: the model is written and saved as
+// it was read, the program registers its version and ends with a blank next action.
+TEST_F(Aqvo1Run, EndedAtTheEndItemTheStoredModelStaysAsItWas) {
+  const int pos = position_of(read_file(project() / "PLANN"), "GW-STAT");
+  ASSERT_GT(pos, 0);
+  const std::string before = read_file(data_file(pos, 1));
+  EXPECT_EQ(run("text 9\nkey Enter\n", "GW-STAT"), 0) << out();
+  EXPECT_EQ(read_file(data_file(pos, 1)), before) << out();
+  EXPECT_EQ(read_file(p1w() / "arb1"), before) << out();
+  // versv record 47 (program number 111 - 64): version 6.20 (its letter as the office
+  // settings print it) and the date.
+  const std::string versv = read_file(p1w() / "versv");
+  ASSERT_GE(versv.size(), 47u * 15u);
+  EXPECT_EQ(versv.substr(46 * 15, 4), "6.20");
+  EXPECT_EQ(versv.substr(46 * 15 + 5, 10), " xx.xx.93 ");
+  EXPECT_EQ(spawned().find("aqvo2"), std::string::npos) << spawned();
+  EXPECT_EQ(spawned().find("Lexor32"), std::string::npos) << spawned();
+}
+
+// Cancelled in the menu: nothing is written or saved (the plan record keeps its numbers and
+// texts; its in-use field is the position lock's business).
+TEST_F(Aqvo1Run, CancelledInTheMenuNothingIsSaved) {
+  const std::string plan = read_file(project() / "PLANN");
+  const int pos = position_of(plan, "GW-STAT");
+  const std::string before = read_file(data_file(pos, 1));
+  EXPECT_EQ(run("key Esc\nanswer 2\n", "GW-STAT"), 0) << out();
+  EXPECT_EQ(read_file(data_file(pos, 1)), before);
+  const std::size_t at = static_cast<std::size_t>(pos - 1) * kPlanRecord;
+  const std::string after = read_file(project() / "PLANN");
+  EXPECT_EQ(after.substr(at, 95), plan.substr(at, 95));
+  EXPECT_EQ(after.substr(at + 145, kPlanRecord - 145), plan.substr(at + 145, kPlanRecord - 145));
+}
+
+// A chapter reached, then cancelled: the manager offers the temporary save, which goes
+// through the save hook (ARB1 without the checks, the position saved with chapter 4 and the
+// flag 1 as plan values 14 and 15). The next edit locks items 5 to 9 until chapter 4 has
+// run again, and walks through the chapters after it in order; its normal end clears the
+// pair.
+TEST_F(Aqvo1Run, ATemporarySaveRecordsTheChapterAndTheNextEditResumesThere) {
+  const int pos = position_of(read_file(project() / "PLANN"), "GW-STAT");
+  ASSERT_GT(pos, 0);
+  const std::size_t at = static_cast<std::size_t>(pos - 1) * kPlanRecord;
+  const std::string model = read_file(data_file(pos, 1));
+  EXPECT_EQ(run("text 4\nkey Enter\nanswer OK\nkey Esc\nanswer 1\n", "GW-STAT"), 0) << out();
+  EXPECT_NE(boxes().find("dialog"), std::string::npos) << out();
+  EXPECT_EQ(read_file(project() / "PLANN").substr(at + 85, 10), "    4    1") << out();
+  EXPECT_EQ(read_file(data_file(pos, 1)), model) << out();
+
+  std::string keys = "text 9\nkey Enter\nkey Backspace\n";  // locked
+  for (int k = 4; k <= 8; ++k) {
+    keys += "text " + std::to_string(k) + "\nkey Enter\nanswer OK\n";
+    // The item after the one just offered is still locked.
+    if (k < 8) keys += "text " + std::to_string(k + 2 > 9 ? 9 : k + 2) + "\nkey Enter\nkey Backspace\n";
+  }
+  keys += "text 9\nkey Enter\n";
+  EXPECT_EQ(run(keys, "GW-STAT"), 0) << out();
+  // Chapters 4 to 8 ran in turn (each says it is not part of this program), then the end.
+  const std::string shown = boxes();
+  std::size_t from = 0;
+  for (int k = 4; k <= 8; ++k) {
+    const std::size_t found = shown.find("Eingabekapitel " + std::to_string(k) + " ", from);
+    ASSERT_NE(found, std::string::npos) << k << "\n" << out();
+    from = found;
+  }
+  EXPECT_EQ(shown.find("Eingabekapitel 9"), std::string::npos);
+  EXPECT_EQ(read_file(project() / "PLANN").substr(at + 85, 10), "    0    0") << out();
+  EXPECT_EQ(read_file(data_file(pos, 1)), model) << out();
+}
+
+// The one argument names the position by its first 16 characters.
+TEST_F(Aqvo1Run, TheArgumentIsCutToSixteenCharacters) {
+  run("key Enter\nkey Enter\n", "GRUNDWASSER-POSITION");
+  const std::string shown = boxes();
+  EXPECT_NE(shown.find("GRUNDWASSER-POSI POSITION NICHT VORHANDEN"), std::string::npos) << out();
+  EXPECT_EQ(shown.find("GRUNDWASSER-POSIT"), std::string::npos) << out();
+}
+
+// Two arguments do not name a position: the position manager comes up.
+TEST_F(Aqvo1Run, TwoArgumentsStartThePositionManager) {
+  EXPECT_EQ(run("shot manager\nkey Esc\n", "GW-STAT GW-INST"), 0) << out();
+  const std::string screen = read_file(root_ / "shots" / "manager.txt");
+  EXPECT_NE(screen.find("Positionsverwaltung"), std::string::npos) << screen;
+  EXPECT_EQ(boxes().find("NICHT VORHANDEN"), std::string::npos) << out();
+  EXPECT_FALSE(fs::exists(p1w() / "arb1")) << "no position was loaded";
+}
+
+// The print run: the input listing in data file 3 with the position header, then the viewer.
+TEST_F(Aqvo1Run, APrintRunListsTheModelAndStartsTheViewer) {
+  start_state(5);
+  const int pos = position_of(read_file(project() / "PLANN"), "GW-STAT");
+  const std::string model = read_file(data_file(pos, 1));
+  EXPECT_EQ(run("key Enter\nkey Enter\nkey Enter\n", "GW-STAT"), 0) << out();
+  EXPECT_NE(spawned().find("Lexor32"), std::string::npos) << spawned() << out();
+  const std::string listing = read_file(data_file(pos, 3));
+  EXPECT_NE(listing.find("POSITIONSBESCHREIBUNG"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("GW-STAT"), std::string::npos) << listing;
+  // The listing body: the layers are listed by name.
+  EXPECT_NE(listing.find("Kies"), std::string::npos) << listing;
+  EXPECT_EQ(read_file(data_file(pos, 1)), model);
+}
+
+}  // namespace
