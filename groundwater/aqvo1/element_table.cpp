@@ -351,6 +351,8 @@ struct Run {
       return Next::Restart;
     }
     if (t.after_field) t.after_field(cur, i, code);
+    // The hook may end the row (the triangle net leaves it after its generation).
+    code = p.NAV;
 
     if ((code == kNavAccepted && new_input(cur)) || (p.NEWFLAG == 0 && nr == 0)) apply_aids(i);
     if (code == kNavAccepted) limits(i);
