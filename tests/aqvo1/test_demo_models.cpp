@@ -35,6 +35,8 @@ TEST(DemoModels, BothHoldTheSameAquiferWithEveryKindOfInput) {
     EXPECT_EQ(m.KCNT(6), 1);
     EXPECT_EQ(m.NSECT, 1);
     EXPECT_EQ(m.SW(14), tes::kYes) << "the section is listed and plotted";
+    // A model entered completely: no mask or table is shown with its new-input defaults.
+    for (long v = 1; v <= 100; ++v) EXPECT_EQ(m.VISIT(v), 0) << v;
     // Depths grow downward at every borehole.
     for (int b = 1; b <= m.NB; ++b) {
       for (int r = 1; r <= m.NL; ++r) EXPECT_GT(m.HT(b, r), m.HT(b, r - 1)) << b << " " << r;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "demo_installation.h"
+#include "groundwater/model/gw_model_builder.h"
 #include "p1_fixture.h"
 
 namespace {
@@ -117,39 +118,53 @@ TEST_F(Aqvo1Run, CancelledInTheMenuNothingIsSaved) {
   EXPECT_EQ(after.substr(at + 145, kPlanRecord - 145), plan.substr(at + 145, kPlanRecord - 145));
 }
 
-// A chapter reached, then cancelled: the manager offers the temporary save, which goes
-// through the save hook (ARB1 without the checks, the position saved with chapter 4 and the
-// flag 1 as plan values 14 and 15). The next edit locks items 5 to 9 until chapter 4 has
-// run again, and walks through the chapters after it in order; its normal end clears the
-// pair.
-TEST_F(Aqvo1Run, ATemporarySaveRecordsTheChapterAndTheNextEditResumesThere) {
+// F11 in the soil table saves through the save hook: ARB1 without the input checks (a
+// storage value of 1.5 stays as it is, no check message) and the position with chapter 4
+// and the flag 1 as plan values 14 and 15. The next edit locks items 5 to 9 until chapter
+// 4 has run again.
+TEST_F(Aqvo1Run, F11InTheSoilTableSavesTheChapterAndTheNextEditResumesThere) {
+  const int pos = position_of(read_file(project() / "PLANN"), "GW-STAT");
+  ASSERT_GT(pos, 0);
+  const std::size_t at = static_cast<std::size_t>(pos - 1) * kPlanRecord;
+  tes::GwModelBuilder b;
+  std::string error;
+  ASSERT_TRUE(b.parse_text(read_file(fs::path(TES_DATA_DIR) / "demo" / "gw-stat.gwm"), error)) << error;
+  b.model().LS(2) = 1.5f;
+  ASSERT_TRUE(b.write_arb1(data_file(pos, 1).string()).ok());
+  const std::string model = read_file(data_file(pos, 1));
+
+  // Chapter 4, F11 in its first field, then cancelled; the temporary save offered after
+  // the cancelled edit is declined.
+  EXPECT_EQ(run("text 4\nkey Enter\nkey F11\nkey Esc\nanswer 2\n", "GW-STAT"), 0) << out();
+  EXPECT_EQ(read_file(project() / "PLANN").substr(at + 85, 10), "    4    1") << out();
+  EXPECT_EQ(read_file(data_file(pos, 1)), model) << out();
+  EXPECT_EQ(read_file(p1w() / "arb1"), model) << out();
+  EXPECT_EQ(boxes().find("Winer"), std::string::npos) << "no check message\n" << out();
+
+  // The next edit: 9 and 5 are refused (the menu stays), 4 opens the soil table.
+  EXPECT_EQ(run("text 9\nkey Enter\nkey Backspace\ntext 5\nkey Enter\nkey Backspace\nshot menu\n"
+                "text 4\nkey Enter\nshot soil\nkey Esc\nanswer 2\n",
+                "GW-STAT"),
+            0)
+      << out();
+  const std::string menu = read_file(root_ / "shots" / "menu.txt");
+  EXPECT_NE(menu.find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos) << menu;
+  const std::string soil = read_file(root_ / "shots" / "soil.txt");
+  EXPECT_EQ(soil.find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos) << soil;
+  EXPECT_EQ(read_file(project() / "PLANN").substr(at + 85, 10), "    4    1") << out();
+  EXPECT_EQ(read_file(data_file(pos, 1)), model) << out();
+}
+
+// The temporary save that the manager offers after a cancelled chapter goes through the
+// same hook.
+TEST_F(Aqvo1Run, TheOfferedTemporarySaveRecordsTheChapter) {
   const int pos = position_of(read_file(project() / "PLANN"), "GW-STAT");
   ASSERT_GT(pos, 0);
   const std::size_t at = static_cast<std::size_t>(pos - 1) * kPlanRecord;
   const std::string model = read_file(data_file(pos, 1));
-  EXPECT_EQ(run("text 4\nkey Enter\nanswer OK\nkey Esc\nanswer 1\n", "GW-STAT"), 0) << out();
+  EXPECT_EQ(run("text 4\nkey Enter\nkey Esc\nanswer 1\n", "GW-STAT"), 0) << out();
   EXPECT_NE(boxes().find("dialog"), std::string::npos) << out();
   EXPECT_EQ(read_file(project() / "PLANN").substr(at + 85, 10), "    4    1") << out();
-  EXPECT_EQ(read_file(data_file(pos, 1)), model) << out();
-
-  std::string keys = "text 9\nkey Enter\nkey Backspace\n";  // locked
-  for (int k = 4; k <= 8; ++k) {
-    keys += "text " + std::to_string(k) + "\nkey Enter\nanswer OK\n";
-    // The item after the one just offered is still locked.
-    if (k < 8) keys += "text " + std::to_string(k + 2 > 9 ? 9 : k + 2) + "\nkey Enter\nkey Backspace\n";
-  }
-  keys += "text 9\nkey Enter\n";
-  EXPECT_EQ(run(keys, "GW-STAT"), 0) << out();
-  // Chapters 4 to 8 ran in turn (each says it is not part of this program), then the end.
-  const std::string shown = boxes();
-  std::size_t from = 0;
-  for (int k = 4; k <= 8; ++k) {
-    const std::size_t found = shown.find("Eingabekapitel " + std::to_string(k) + " ", from);
-    ASSERT_NE(found, std::string::npos) << k << "\n" << out();
-    from = found;
-  }
-  EXPECT_EQ(shown.find("Eingabekapitel 9"), std::string::npos);
-  EXPECT_EQ(read_file(project() / "PLANN").substr(at + 85, 10), "    0    0") << out();
   EXPECT_EQ(read_file(data_file(pos, 1)), model) << out();
 }
 
