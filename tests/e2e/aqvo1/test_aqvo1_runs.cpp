@@ -185,6 +185,36 @@ TEST_F(Aqvo1Run, TwoArgumentsStartThePositionManager) {
   EXPECT_FALSE(fs::exists(p1w() / "arb1")) << "no position was loaded";
 }
 
+// A new position whose input is cancelled in the menu is not stored.
+TEST_F(Aqvo1Run, ANewPositionCancelledInTheMenuIsNotStored) {
+  std::string keys = "key 1\nkey Enter\ntext GW9\nkey Enter\nkey Enter\n";
+  for (int i = 0; i < 26; ++i) keys += "key Enter\n";  // the description and its end field
+  keys += "shot menu\nkey Esc\nkey Esc\n";
+  EXPECT_EQ(run(keys, ""), 0) << out();
+  const std::string menu = read_file(root_ / "shots" / "menu.txt");
+  EXPECT_NE(menu.find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos) << menu << out();
+  EXPECT_EQ(position_of(read_file(project() / "PLANN"), "GW9"), 0) << out();
+  EXPECT_FALSE(fs::exists(data_file(8, 1))) << out();
+}
+
+// The manager's compute action on GW-STAT: the batch list names the position and the
+// program code, the hand-over file returns to aqvo1, the work file is the stored model, and
+// the computation program is started.
+TEST_F(Aqvo1Run, TheComputeActionHandsThePositionToTheComputation) {
+  const int pos = position_of(read_file(project() / "PLANN"), "GW-STAT");
+  ASSERT_GT(pos, 0);
+  // Menu entry 3, the name, the batch kind (Alt+1), the end key.
+  EXPECT_EQ(run("text 3\nkey Enter\ntext GW-STAT\nkey Enter\nkey Alt+1\nkey Enter\n", ""), 0) << out();
+  const std::string list = read_file(p1w() / "STAP");
+  EXPECT_EQ(list.substr(0, 21), "GW-STAT         F.111") << out();
+  const std::vector<std::string> arbi = p1test::crlf_lines(read_file(p1w() / "arbi"));
+  ASSERT_GE(arbi.size(), 19u) << out();
+  EXPECT_EQ(arbi[18].substr(0, 9), "aqvo1.EXE");
+  EXPECT_EQ(read_file(p1w() / "arb1"), read_file(data_file(pos, 1)));
+  // One start, with the program's name as its only argument.
+  EXPECT_EQ(spawned(), "aqvo2\n") << out();
+}
+
 // The print run: the input listing in data file 3 with the position header, then the viewer.
 TEST_F(Aqvo1Run, APrintRunListsTheModelAndStartsTheViewer) {
   start_state(5);
