@@ -1,4 +1,4 @@
-// The chapter menu and the mask loop of aqvo1 on the reference chapter's page fixture: a
+// The chapter menu and the edit driver of aqvo1 on the reference chapter's page fixture: a
 // headless screen with the mask system, a catalogue of the menu items and the limit
 // messages, and chapter doubles that record their calls.
 #pragma once
