@@ -185,6 +185,30 @@ TEST_F(Aqvo1Run, TwoArgumentsStartThePositionManager) {
   EXPECT_FALSE(fs::exists(p1w() / "arb1")) << "no position was loaded";
 }
 
+// A stored model that claims 51 boreholes is refused when it is read: the run-time error
+// box names ARB1, the item and its value, the program ends with status 1 and nothing
+// stored changes.
+TEST_F(Aqvo1Run, AnOutOfRangeModelEndsTheRunWithABoxNamingARB1) {
+  const int pos = position_of(read_file(project() / "PLANN"), "GW-STAT");
+  ASSERT_GT(pos, 0);
+  tes::GwModelBuilder b;
+  std::string error;
+  ASSERT_TRUE(b.parse_text(read_file(fs::path(TES_DATA_DIR) / "demo" / "gw-stat.gwm"), error)) << error;
+  tes::GwDamage damage;
+  damage.sets = {{"NB", "51"}};
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(b.arb1_bytes(damage, bytes, error)) << error;
+  p1test::write_file(data_file(pos, 1), std::string(bytes.begin(), bytes.end()));
+  const std::string plan = read_file(project() / "PLANN");
+  const std::string model = read_file(data_file(pos, 1));
+  EXPECT_EQ(run("key Enter\nkey Enter\n", "GW-STAT"), 1) << out();
+  EXPECT_NE(out().find("ARB1"), std::string::npos) << out();
+  EXPECT_NE(out().find("NB = 51"), std::string::npos) << out();
+  EXPECT_EQ(read_file(data_file(pos, 1)), model);
+  const std::size_t at = static_cast<std::size_t>(pos - 1) * kPlanRecord;
+  EXPECT_EQ(read_file(project() / "PLANN").substr(at, 95), plan.substr(at, 95));
+}
+
 // A new position whose input is cancelled in the menu is not stored.
 TEST_F(Aqvo1Run, ANewPositionCancelledInTheMenuIsNotStored) {
   std::string keys = "key 1\nkey Enter\ntext GW9\nkey Enter\nkey Enter\n";
