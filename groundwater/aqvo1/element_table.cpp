@@ -313,6 +313,7 @@ struct Run {
     p.TROWNO = cur;
     if (p.NAV == kNavBack) {
       pos = nfields();
+      p.CURPOS = pos;
       dir = kNavBack;
       return Next::FieldLoop;
     }

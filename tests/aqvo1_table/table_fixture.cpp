@@ -37,6 +37,7 @@ void TableTest::SetUp() {
 }
 
 void TableTest::TearDown() {
+  EXPECT_EQ(script_left(), 0u) << "the chapter left script commands unplayed";
   delete boxes_;
   boxes_ = nullptr;
   PageTest::TearDown();

@@ -173,25 +173,43 @@ void four_layers() {
   }
 }
 
-// " EINFG " on row 3 of 4: rows 1, 2, copy of 2, old 3, old 4; every borehole's depths
-// move with their layers, the top HT(b, 0) stays.
-TEST_F(TableTest, LayerInsertedAtRow3Of4) {
-  tes::Aqvocm& m = aqvocm;
-  four_layers();
-  script(cancel());
-  tes::Bezsch();
-  ASSERT_EQ(paracm.NAV, tes::kNavCancel);
-  script(pass() + pass() + click_on(" EINFG ") + leave());
-  tes::Bezsch();
-  EXPECT_EQ(paracm.NAV, 0);
-  ASSERT_EQ(m.NL, 5);
-  const int from[6] = {0, 1, 2, 2, 3, 4};  // source layer of each row (row 0: the top)
-  for (int r = 1; r <= 5; ++r) {
-    EXPECT_EQ(m.LNAME(r).trimmed(), "L" + std::to_string(from[r])) << "row " << r;
-    EXPECT_EQ(m.LK(r), static_cast<float>(from[r])) << "row " << r;
-  }
-  for (int b = 1; b <= m.NB; ++b) {
-    for (int r = 0; r <= 5; ++r) EXPECT_EQ(m.HT(b, r), static_cast<float>(100 * b + from[r])) << b << "," << r;
+// The buttons of the layer table move every per-layer value: name, soil values and every
+// borehole's boundary depth; the top HT(b, 0) never moves.
+TEST_F(TableTest, LayerRowsMoveWithTheirDepths) {
+  struct Case {
+    const char* button;
+    int at;                 // the row the button is used on
+    std::vector<int> from;  // source layer of rows 0, 1, ... after it (row 0: the top)
+    const char* why;
+  };
+  const Case cases[] = {
+      {" EINFG ", 3, {0, 1, 2, 2, 3, 4}, "row 3 of 4: rows 1, 2, copy of 2, old 3, old 4"},
+      {" EINFG ", 1, {0, 1, 1, 2, 3, 4}, "row 1: row 1 duplicated, never row 0"},
+      {" LOE ", 2, {0, 1, 3, 4, 4}, "row 2 of 4: the old last row stays in the slot behind"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    tes::Aqvocm& m = aqvocm;
+    four_layers();
+    script(cancel());
+    tes::Bezsch();
+    ASSERT_EQ(paracm.NAV, tes::kNavCancel);
+    std::string keys;
+    for (int r = 1; r < c.at; ++r) keys += pass();
+    script(keys + click_on(c.button) + leave());
+    tes::Bezsch();
+    EXPECT_EQ(script_left(), 0u);
+    EXPECT_EQ(paracm.NAV, 0);
+    const int stored = c.button[1] == 'E' ? 5 : 3;
+    ASSERT_EQ(m.NL, stored);
+    for (int r = 1; r < static_cast<int>(c.from.size()); ++r) {
+      const int f = c.from[static_cast<std::size_t>(r)];
+      EXPECT_EQ(m.LNAME(r).trimmed(), "L" + std::to_string(f)) << "row " << r;
+      EXPECT_EQ(m.LK(r), static_cast<float>(f)) << "row " << r;
+      EXPECT_EQ(m.LS(r), static_cast<float>(f) / 10.0f) << "row " << r;
+      for (int b = 1; b <= m.NB; ++b) EXPECT_EQ(m.HT(b, r), static_cast<float>(100 * b + f)) << b << "," << r;
+    }
+    for (int b = 1; b <= m.NB; ++b) EXPECT_EQ(m.HT(b, 0), static_cast<float>(100 * b));
   }
 }
 
@@ -240,6 +258,70 @@ TEST_F(TableTest, SoilDefaultsOfANewModel) {
   EXPECT_EQ(m.LK(1), 0.0f);
   EXPECT_EQ(m.LS(1), 0.3f);
   EXPECT_EQ(m.NL, 1);
+}
+
+// The layer table refuses an eleventh row: the tenth name finished in a new model sets NL
+// to 10 and leaves the row; the table then ends at its end field.
+TEST_F(TableTest, EleventhLayerRefused) {
+  tes::Aqvocm& m = aqvocm;
+  m.NB = 0;
+  std::string keys;
+  for (int r = 1; r <= 10; ++r) keys += enter("S" + std::to_string(r));
+  script(keys + take());
+  tes::Bezsch();
+  EXPECT_EQ(paracm.NAV, 0);
+  EXPECT_EQ(m.NL, 10);
+  EXPECT_EQ(m.LNAME(10).view().substr(0, 3), "S10");
+  EXPECT_EQ(m.LNAME(11).trimmed(), "") << "the spare slot";
+}
+
+// The point table: x below 0 refused with text 2, a negative height taken; code 5 on its
+// row 1 shows the line table again (off: left at its end field), after which the point
+// table is left forward.
+TEST_F(TableTest, FixedHeightPointsAndStepBackToTheLines) {
+  tes::Aqvocm& m = aqvocm;
+  m.VISIT(6) = m.VISIT(7) = 0;
+  m.KSW(8) = tes::kNo;
+  m.KSW(9) = tes::kYes;
+  script(take() +                                        // the line table, off
+         enter("-1") + enter("3") + enter("4") + enter("-2") +  // point 1, appended row 2
+         back() + back() +                               // row 2 to row 1, row 1 back
+         take() +                                        // the line table again
+         leave());
+  tes::Fixgwh();
+  EXPECT_EQ(messages(), (std::vector<std::string>{"2-2"}));
+  EXPECT_EQ(paracm.NAV, 0);
+  EXPECT_EQ(m.KCNT(9), 1);
+  EXPECT_EQ(m.ET9(1, 1), 3.0f);
+  EXPECT_EQ(m.ET9(1, 3), -2.0f);
+  EXPECT_EQ(m.KCNT(8), 0);
+}
+
+// One of 3 lines deleted (the first pass ends on row 3), the point table entered and left
+// back with code 5: the line table shows its 2 lines again.
+TEST_F(TableTest, FixedHeightLineDeletedThenBackFromThePoints) {
+  tes::Aqvocm& m = aqvocm;
+  m.VISIT(6) = m.VISIT(7) = 0;
+  m.KSW(8) = m.KSW(9) = tes::kYes;
+  m.KCNT(8) = 3;
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 6; ++c) m.ET8(r, c) = static_cast<float>(10 * r + c);
+  }
+  script(cancel());
+  tes::Fixgwh();
+  ASSERT_EQ(paracm.NAV, tes::kNavCancel);
+  script(click_on(" LOE ") + leave() +  // row 3 deleted, the lines left
+         back() +                       // the point table's row 1: back to the lines
+         "expect-row 21 \"\"\nexpect-row 22 \"\"\n" + leave() + leave());
+  tes::Fixgwh();
+  EXPECT_EQ(paracm.NAV, 0);
+  EXPECT_EQ(m.KCNT(8), 2);
+  EXPECT_EQ(m.ET8(2, 1), 21.0f);
+  EXPECT_EQ(m.ET8(3, 1), 31.0f) << "the old last row stays in the slot behind";
+  ASSERT_EQ(captured().size(), 2u);
+  EXPECT_NE(captured()[0].find("11.00"), std::string::npos) << captured()[0];
+  EXPECT_NE(captured()[1].find("21.00"), std::string::npos) << captured()[1];
+  EXPECT_EQ(m.KCNT(9), 0);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ TEST_F(TableTest, SlopeOfALineElement) {
     const std::size_t before = boxes_->calls().size();
     std::int32_t back = 0;
     tes::Konel1(back);
+    EXPECT_EQ(script_left(), 0u);
     std::vector<std::string> shown = messages();
     shown.erase(shown.begin(), shown.begin() + static_cast<long>(before));
     EXPECT_EQ(shown, c.messages);
@@ -123,6 +124,21 @@ TEST_F(TableTest, ConnectionMessageIsNotCounted) {
   EXPECT_EQ(m.ET5(1, 4), 12.0f);
 }
 
+// With kind 1 switched off the same line is taken at once.
+TEST_F(TableTest, ConnectionNeedsKind1SwitchedOn) {
+  tes::Aqvocm& m = aqvocm;
+  m.KSW(1) = tes::kNo;
+  m.KCNT(1) = 1;
+  const float e1[4] = {10, 10, 20, 15};
+  for (int c = 1; c <= 4; ++c) m.ET1(1, c) = e1[c - 1];
+  m.KSW(5) = tes::kYes;
+  script(row({"10", "10", "30", "10"}) + leave());
+  std::int32_t back = 0;
+  tes::Konel5(back);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(m.KCNT(5), 1);
+}
+
 // Kind 2: a right side not right of the left side is refused with text 99 after x2, an upper
 // edge steeper than 30 degrees with text 100 after the upper left corner.
 TEST_F(TableTest, QuadrilateralChecks) {
@@ -138,6 +154,40 @@ TEST_F(TableTest, QuadrilateralChecks) {
   EXPECT_EQ(aqvocm.ET2(1, 4), 0.0f);
   EXPECT_EQ(aqvocm.ET2(1, 6), 20.0f);
   EXPECT_EQ(aqvocm.ET2(1, 9), 1.0f) << "the choice's default: yes";
+}
+
+// A right side taken on its fourth entry at the left side (x2 = x1) leaves the row without
+// edges: the edge test is passed over instead of dividing by zero.
+TEST_F(TableTest, EdgeTestOfAZeroWidthArea) {
+  aqvocm.KSW(2) = tes::kYes;
+  script(enter("10") + enter("0") + enter("10") + enter("10") + enter("10") + enter("10") + take() + enter("20") +
+         take() + take() + take() + leave());
+  std::int32_t back = 0;
+  tes::Konel2(back);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"99-99", "99-99", "99-99"}));
+  EXPECT_EQ(aqvocm.KCNT(2), 1);
+  EXPECT_EQ(aqvocm.ET2(1, 3), 10.0f);
+  EXPECT_EQ(aqvocm.ET2(1, 6), 20.0f);
+}
+
+// Up in the first field of row 2 goes back to the last field of row 1 (the row number,
+// shown only, is passed over).
+TEST_F(TableTest, BackFromBelowStartsAtTheLastField) {
+  tes::Aqvocm& m = aqvocm;
+  m.KSW(7) = tes::kYes;
+  m.KCNT(7) = 2;
+  m.VISIT(15) = 0;
+  for (int r = 1; r <= 2; ++r) {
+    m.ET7(r, 1) = static_cast<float>(r);
+    m.ET7(r, 2) = static_cast<float>(10 * r);
+  }
+  script(pass() + pass() + up() + enter("9") + leave());
+  std::int32_t back = 0;
+  tes::Konel7(back);
+  EXPECT_EQ(m.ET7(1, 1), 1.0f);
+  EXPECT_EQ(m.ET7(1, 2), 9.0f);
+  EXPECT_EQ(m.ET7(2, 2), 20.0f);
+  EXPECT_EQ(m.KCNT(7), 2);
 }
 
 }  // namespace
@@ -186,6 +236,7 @@ TEST_F(TableTest, InsertAndDelete) {
     for (int r = 1; r < c.at; ++r) keys += pass() + pass() + pass();
     script(keys + click_on(c.button) + leave());
     tes::Konel6(back);
+    EXPECT_EQ(script_left(), 0u);
     ASSERT_EQ(m.KCNT(6), static_cast<std::int32_t>(c.result.size()));
     for (std::size_t r = 1; r <= c.result.size(); ++r) {
       EXPECT_EQ(m.ET6(static_cast<long>(r), 1), c.result[r - 1]) << "row " << r;

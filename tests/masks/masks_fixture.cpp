@@ -186,6 +186,7 @@ void MaskTest::script(const std::string& text) {
 }
 
 int MaskTest::beeps() const { return g_hooks->beeps; }
+std::size_t MaskTest::script_left() const { return g_hooks->commands.size(); }
 std::vector<std::string>& MaskTest::captured() { return g_hooks->captured; }
 std::vector<std::vector<qw::Pixel>>& MaskTest::shots() { return g_hooks->shots; }
 std::vector<std::string>& MaskTest::boxes() { return g_boxes; }

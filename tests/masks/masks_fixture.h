@@ -23,6 +23,8 @@ class MaskTest : public screen_test::ScreenTest {
   // Running out of commands fails the test.
   void script(const std::string& text);
   int beeps() const;
+  // Commands of the script not played yet.
+  std::size_t script_left() const;
   // Rows recorded by the script's "expect-row ROW \"\"" lines, as they were then (UTF-8).
   std::vector<std::string>& captured();
   // The canvas's pixels at each "shot NAME" of the script (the name is not used).
