@@ -91,7 +91,10 @@ TEST_F(Aqvo1Run, EndedAtTheEndItemTheStoredModelStaysAsItWas) {
   const int pos = position_of(read_file(project() / "PLANN"), "GW-STAT");
   ASSERT_GT(pos, 0);
   const std::string before = read_file(data_file(pos, 1));
-  EXPECT_EQ(run("text 9\nkey Enter\n", "GW-STAT"), 0) << out();
+  EXPECT_EQ(run("text 9\nkey Enter\nanswer OK\n", "GW-STAT"), 0) << out();
+  // The input checks are not part of the program: a box says that the model is stored
+  // unchecked.
+  EXPECT_NE(boxes().find("ungepr\xc3\xbc" "ft"), std::string::npos) << out();
   EXPECT_EQ(read_file(data_file(pos, 1)), before) << out();
   EXPECT_EQ(read_file(p1w() / "arb1"), before) << out();
   // versv record 47 (program number 111 - 64): version 6.20 (its letter as the office
