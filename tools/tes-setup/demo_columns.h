@@ -64,11 +64,14 @@ struct DemoEntry {
   const char* code;
   DemoRecordWriter write_record;
   std::vector<DemoLink> links;
+  // The position keeps a link file (data file 16); programs without load transfer have none.
+  bool link_file = true;
 };
 
 // Enters the positions that the demo project's plan file does not hold yet: plan record
 // and description by the position installer, the input record (data file 1) by its
-// writer and the link file (data file 16) by the link table's save. A position already in
+// writer and the link file (data file 16, when the entry keeps one) by the link table's
+// save. A position already in
 // the plan file is left as it is, with all its files.
 void enter_demo_positions(Installer& in, const std::vector<DemoEntry>& entries);
 

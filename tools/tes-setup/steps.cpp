@@ -6,6 +6,7 @@
 
 #include "catalogue_source.h"
 #include "demo_columns.h"
+#include "demo_groundwater.h"
 #include "demo_multipart.h"
 #include "font_source.h"
 #include "help_source.h"
@@ -200,6 +201,7 @@ const std::vector<Step>& steps() {
       {"demo project files", true, demo_project_files},
       {"demo columns", true, demo_columns},
       {"demo multi-part column", true, demo_multipart_column},
+      {"demo groundwater positions", true, demo_groundwater},
   };
   return table;
 }
