@@ -85,16 +85,16 @@ TEST_F(Aqvo1Run, ASecondInstallationLeavesTheDemoPositionsAlone) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(now[i], before[i]) << i;
 }
 
-// Started for GW-STAT and ended at the end item at once: the model is written and saved as
-// it was read, the program registers its version and ends with a blank next action.
+// Started for GW-STAT and ended at the end item at once: the checks pass, and the model is
+// written and saved as it was read, the program registers its version and ends with a blank next action.
 TEST_F(Aqvo1Run, EndedAtTheEndItemTheStoredModelStaysAsItWas) {
   const int pos = position_of(read_file(project() / "PLANN"), "GW-STAT");
   ASSERT_GT(pos, 0);
   const std::string before = read_file(data_file(pos, 1));
-  EXPECT_EQ(run("text 9\nkey Enter\nanswer OK\n", "GW-STAT"), 0) << out();
-  // The input checks are not part of the program: a box says that the model is stored
-  // unchecked.
-  EXPECT_NE(boxes().find("ungepr\xc3\xbc" "ft"), std::string::npos) << out();
+  EXPECT_EQ(run("text 9\nkey Enter\n", "GW-STAT"), 0) << out();
+  // The demo model passes every input check: no box, and the mesh of the check run is
+  // generated without a message.
+  EXPECT_EQ(boxes(), "Aktualisieren_TessaroKZManager\nSetForeground_TessaroKZManager\n") << out();
   EXPECT_EQ(read_file(data_file(pos, 1)), before) << out();
   EXPECT_EQ(read_file(p1w() / "arb1"), before) << out();
   // versv record 47 (program number 111 - 64): version 6.20 (its letter as the office
