@@ -23,11 +23,11 @@ done
 # The worked examples: axial 0.379 and stability 0.927; bending with shear and stability;
 # the searched square. STUETZE4 lists load cases H and HZ side by side.
 expect() {
-  echo "$out" | grep -qxF "demo: $1: utilisations $2" || { echo "$1 must show: $2"; exit 1; }
+  echo "$out" | grep -qxF "demo: $1: $2" || { echo "$1 must show: $2"; exit 1; }
 }
-expect STUETZE1 "H: stress 0.379, stability 0.927"
-expect STUETZE2 "H: stress 0.670, shear 0.347, stability 0.944"
-expect STUETZE3 "H: stress 0.464, stability 0.931"
+expect STUETZE1 "utilisations H: stress 0.379, stability 0.927"
+expect STUETZE2 "utilisations H: stress 0.670, shear 0.347, stability 0.944"
+expect STUETZE3 "utilisations H: stress 0.464, stability 0.931"
 echo "$out" | grep -q "^demo: STUETZE4: utilisations H: stress [0-9.]*, shear [0-9.]*, stability [0-9.]*; HZ: stress [0-9.]*, shear [0-9.]*, stability [0-9.]*$" ||
   { echo "STUETZE4 must show stress, shear and stability of H and HZ"; exit 1; }
 # Each position is recorded as calculated: its listing flag (data file 3) is set.
@@ -45,4 +45,12 @@ input=$(echo "$out" | sed -n 's/^demo: MSTUETZE1: input listing .* (text: \(.*\)
 [ -s "$input" ] || { echo "MSTUETZE1: no input listing text '$input'"; exit 1; }
 grep -q "Querschnittstyp" "$input" || { echo "MSTUETZE1: $input is no input listing"; exit 1; }
 [ "$note" != "$input" ] || { echo "MSTUETZE1: the note and the input listing are one file"; exit 1; }
+# The groundwater positions: each result listing exists; the steady one shows the range of
+# its control points' water levels, the transient one their levels after one hour.
+for pos in GW-STAT GW-INST; do
+  listing=$(echo "$out" | sed -n "s/^demo: $pos: listing \([^ ]*\) .*/\1/p")
+  [ -s "$listing" ] || { echo "$pos: listing '$listing' missing"; exit 1; }
+done
+expect GW-STAT "steady, water levels at the 2 control points 2.25 to 2.75 m; last changes: mean 0.0003 cm, largest -0.0017 cm"
+expect GW-INST "transient, water levels at 1:00:00 h:min:s: point 1 2.249 m, point 2 2.748 m"
 echo "main job ok"
