@@ -211,3 +211,51 @@ TEST_F(Modell3D, HandOverFileRecordsTakeTheirFormats) {
 }
 
 }  // namespace
+
+namespace {
+
+// One placement (x 100, y 200, z 50 mm, spacing 150, plan angle 0, second angle `second`)
+// of one position with the shape record `shape`.
+tes::Model3DArrays one_position(std::initializer_list<float> shape, float second = 0) {
+  tes::Model3DArrays w;
+  const float a[10] = {1, 10, 150, 100, 200, 50, 0, 1, second, 0};
+  for (long i = 0; i < 10; ++i) w.A(i + 1) = a[i];
+  long k = 0;
+  for (float v : shape) w.S(++k) = v;
+  w.B(1) = 1;
+  w.B(2) = static_cast<float>(k + 1);
+  return w;
+}
+
+TEST_F(Modell3D, FamilyCodesGiveTheirKindsValuesAndPlacementAdjustments) {
+  struct Case {
+    const char* name;
+    tes::Model3DArrays w;
+    const char* position;
+    const char* placement;
+  } cases[] = {
+      {"100", one_position({10, 100, 0, 100, 200, 300}), "Position_3D 0 0 4 10 77 1 1 2 15 20",
+       "Verlegung_3D 0 0 0 10 8 25 20 5 0 0.15707964 0 0 15"},
+      {"102", one_position({10, 102, 0, 300, 200, 100}), "Position_3D 0 0 4 10 51 1 1 4 30 20 10 10",
+       "Verlegung_3D 0 0 0 10 8 30 40 5 0 0.15707964 0 0 15"},
+      {"106", one_position({10, 106, 0, 100, 200, 300}), "Position_3D 0 0 4 10 21 1 1 3 10 20 30",
+       "Verlegung_3D 0 0 0 10 8 10 20 -25 0 0 0 15 0"},
+      {"105 symmetric", one_position({10, 105, 0, 100, 200, 100, 200, 100, 200, 100, 50}),
+       "Position_3D 0 0 4 10 99 1 1 20 0 0 5 0 5 10 25 10 25 20 45 20 45 30 65 30 65 40 70 40",
+       "Verlegung_3D 0 0 0 10 8 5 20 5 0 0 0 15 0"},
+      {"second angle", one_position({10, 1, 0, 0, 1200, 0}, 0.5f), "Position_3D 0 0 4 10 0 1 1 1 120",
+       "Verlegung_3D 0 0 0 10 8 10 20 5 0 0.15707964 0 0 -15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = run(kFooting + "JOBI(60) = 1 1\n", c.w);
+    EXPECT_EQ(r.library_status, 0);
+    expect_lines(calls("Position_3D"), {c.position});
+    expect_lines(calls("Verlegung_3D"), {c.placement});
+  }
+  // The largest diameter of codes 106 and 107 widens the layout: D = 0.09 · 10 + 0.5 + 0.6.
+  run(kFooting + "JOBI(60) = 1 1\n", one_position({10, 106, 0, 100, 200, 300}));
+  expect_lines(calls("Ansicht_3D"), {"Ansicht_3D 0 0 2 550 0 0", "Ansicht_3D 0 1 3 0 -350 0"});
+}
+
+}  // namespace
