@@ -243,6 +243,12 @@ TEST_F(Modell3D, FamilyCodesGiveTheirKindsValuesAndPlacementAdjustments) {
       {"105 symmetric", one_position({10, 105, 0, 100, 200, 100, 200, 100, 200, 100, 50}),
        "Position_3D 0 0 4 10 99 1 1 20 0 0 5 0 5 10 25 10 25 20 45 20 45 30 65 30 65 40 70 40",
        "Verlegung_3D 0 0 0 10 8 5 20 5 0 0 0 15 0"},
+      {"2", one_position({10, 2, 0, 100, 200, 300, 20, 0, 400, 0, 0, 0, 0, 0, 50}),
+       "Position_3D 0 0 4 10 99 1 1 12 0 0 0 10 30 30 30 32 70 32 70 37",
+       "Verlegung_3D 0 0 0 10 8 10 20 3 0 0 0 15 0"},
+      {"103", one_position({10, 103, 0, 100, 200, 300, 400, 500, 0}),
+       "Position_3D 0 0 4 10 99 1 1 14 0 0 50 0 50 40 30 40 30 30 50 30 50 60",
+       "Verlegung_3D 0 0 0 10 8 40 50 5 0 0.15707964 0 0 15"},
       {"second angle", one_position({10, 1, 0, 0, 1200, 0}, 0.5f), "Position_3D 0 0 4 10 0 1 1 1 120",
        "Verlegung_3D 0 0 0 10 8 10 20 5 0 0.15707964 0 0 -15"},
   };
