@@ -20,6 +20,8 @@
 //                                                               len5(100.5) = 100, len5(100.6) = 105
 //   cut5(x)      a length in m down to 5 mm, toward zero: 0.005 * trunc(200 x)
 //                                                               cut5(0.1715) = 0.17
+//   sign_of(x)   the sign of x + 0.000001, so that 0 counts as positive (the hand-entered
+//                segments of the bent-up bars)                 sign_of(0) = 1, sign_of(-0.4) = -1
 // The constants 0.99 and 0.9 are single-precision literals like every constant of the
 // routines (0.9f lies below 0.9, so len5(100.5) stays 100).
 // The integer results saturate at the 32-bit limits and give 0 for NaN: converting such a
@@ -56,5 +58,6 @@ inline double ceil5(double x) { return std::trunc(x / 5.0 + double(0.99f)) * 5.0
 inline double round(double x) { return std::trunc(x + 0.5); }
 inline double len5(double x) { return std::trunc(x / 5.0 + double(0.9f)) * 5.0; }
 inline double cut5(double x) { return double(0.005f) * std::trunc(200.0 * x); }
+inline double sign_of(double x) { return x + double(0.000001f) < 0.0 ? -1.0 : 1.0; }
 
 }  // namespace tes::num

@@ -122,8 +122,11 @@ struct PlateInput {
 // diameters laid (mm). `mark` is the bar-mark counter, `layer` the layer code (0 at the start).
 // The dialog is shown where the automatic choice reaches a limit. Returns 0, kDesignLeft when
 // the user left in the dialog, or kDesignRefused (with `fault`) when the result has no room.
+// `bar`, when given, is the driver's bar record that FU479 fills (else a record of its own);
+// `diameters`, when given, receives the diameter (cm) of each direction's bars (0 without).
 std::int32_t plate_reinforcement(const PlateInput& in, WorkArray& work, std::int32_t& mark, std::int32_t& layer,
-                                 DesignResults& res, const BarChoiceDialog& dialog, std::string& fault);
+                                 DesignResults& res, const BarChoiceDialog& dialog, std::string& fault,
+                                 BarRecord* bar = nullptr, rt::Array<float, 2>* diameters = nullptr);
 
 // FB4711: the bar of the bent-up bars of one direction. Mode 0 starts at the largest bar of
 // the working bar table, mode 1 at the next smaller bar than list index i. The result is the
@@ -178,5 +181,107 @@ void F4713(BentUpArgs& a);
 // FU477: the 15 values of a bent-up bar's shape from its bar record; without a first end leg
 // G(5) becomes the bar's start, 1000 x_c - G(11)/2 - G(9) - G(8) (mm).
 void FU477(BarRecord& G, rt::Array<float, 15>& shape, float x_c);
+
+// FUB475: the bar-choice dialog (mask 2 of "boka2.msk"): the preset limits, the computed values
+// and the chosen bar, and the answer field (0 leave, 1 go on). The answer keeps its value on
+// entry when nothing is stored (Esc, or the field passed without a value).
+void FUB475(std::int32_t dmin_mm, std::int32_t n, float dmax, float smin, float smax, float width, float areq,
+            float provided, float s_computed, float d, float s, float& answer);
+
+// The six pocket rows of FUB480 (20 values each): rows 1 to 4 the wall bars of sides 1 to 4,
+// row 5 the hoops over the pocket depth, row 6 the two top hoops.
+using PocketRows = rt::Array2<float, 6, 20>;
+
+// FUB480: the wall bars of the four sides and the closed hoops of a block footing's pocket
+// (kind 4), written as bar marks into the results; the placement row's value 1 is the last
+// bar mark used on entry and comes back as the last one written. Diameter limits in mm; the
+// hoops' and the wall bars' limits come back clamped. K is the zone output record of FUB478;
+// H0 (cm) the height of the plate bars under the wall bars; f1, f2 the two pocket switches.
+// Returns 0, or kDesignRefused (with `fault`) when the results have no room.
+std::int32_t FUB480(const DesignRecord& R, PocketRows& rows, rt::Array<float, 8>& K, float& hoop_dmin,
+                    float& hoop_dmax, float& wall_dmin, float& wall_dmax, float wall_nmax, float hoop_nmin,
+                    PlacementRow& row, float H0, float f1, float f2, float hoop_nmax, float unused,
+                    DesignResults& res, std::string& fault);
+
+// FUB485: the hand input of the bent-up bars of one direction (1 "Y", 2 "X") in ask mode (0)
+// or must mode (1): groups of equal bars with their start point and up to nine segments in the
+// section along the bars, each written into the results as it is finished. `key` is the last
+// key result (3 when the user abandoned the dialog); `marker` := `marker_value` when the user
+// ends the input. The sixth value of `marks` is the bar-mark counter. A group that does not
+// fit into the results is not stored: a message says so and the input ends.
+void FUB485(rt::Array<float, 30>& group, float direction, std::int32_t& mode, std::int32_t& key, float marker_value,
+            float& marker, float& further, float& zone_start, float top_level, float& group_no,
+            rt::Array<float, 6>& marks, float areq, DesignResults& res, const rt::Chars<16>& name,
+            const rt::Array<float, 50>& BGV);
+
+// The limits of one design from the job's settings over the working bar table: in a working
+// copy of SETR(1..14, 16..18) a setting whose whole part is -1 stands for the table's smallest
+// whole diameter (mm), one whose whole part is 0 for its largest. Diameters in cm, spacings in
+// m; the wall-bar spacing sw in mm. A preset diameter BV(43) (mm) above 0.5 cm and above Dmin
+// raises Dmin.
+struct DesignLimits {
+  rt::Array<float, 20> S;  // the working copy of the settings
+  float dmin = 0, dmax = 0, pocket_min = 0, pocket_max = 0, shear_d = 0, sw = 0, smin = 0, smax = 0;
+};
+DesignLimits design_limits(const rt::Array<float, 20>& setr, float preset_mm);
+
+// FU470: the vertical wall bars of a pocket footing (kind 2) or block footing (kind 3): the
+// count n and diameter d (cm) from the table for the area Q(1), and for kind 2 the upper bars in
+// the upper third of the pocket (count c, spacing s, top t and bottom u in mm) with the extra
+// bars (count e, spacing se) in the gap; o the offset (cm). G(1) the kind.
+void FU470(const BarRecord& G, const rt::Array<float, 17>& Q, const DesignRecord& R, float& n, float unused1,
+           float& d, float& c, float& e, float& o, float& s, float& se, float& t, float& u, float N3, float s_max,
+           float k, float d_min, float unused2, float& area);
+
+// The ring-bar position table of FUB472 (four groups of ten values).
+using RingTable = rt::Array<float, 40>;
+using RingShape = rt::Array<float, 12>;
+// FUB472: the rows of ring bars in the walls of sides 2 and 4, n bars a wall of d cm, and the
+// ring's shape; S(6) holds the horizontal wall bars' leg (mm) on entry; sets row value 6.
+void FUB472(RingShape& S, PlacementRow& P, const DesignRecord& R, RingTable& T, float n, float d, float dw, float dh);
+// FUB473: the two bar marks of the ring bars from the table; false when the results have no room.
+bool FUB473(RingShape& S, PlacementRow& P, rt::Array<float, 6>& marks, const RingTable& T, DesignResults& res);
+
+// The pocket walls of kinds 2 and 3 (the driver's pocket phase): horizontal bars of both wall
+// pairs, the ring bars (kind 2 with the second switch on) and the vertical bars of the walls.
+struct PocketWalls {
+  const DesignRecord& R;
+  BarRecord& K;                     // the driver's bar record as the kind record
+  rt::Array<float, 17>& A;          // A(1..4) the pocket zone values
+  rt::Array<float, 4>& ZR;          // the pocket zone record
+  DesignLimits& lim;                // S(9), S(10) come back clamped
+  float VA = 0, S2 = 0, rough = 0;  // anchorage value, second switch, word 45
+  float dY = 0, dX = 0;             // the plate bars' diameters (cm)
+  WorkArray& work;                  // the level value 70
+  rt::Array<float, 6>& marks;
+  PlacementRow& row;
+  DesignResults& res;
+};
+// Returns 0, or kDesignRefused (with `fault`) when the results have no room.
+std::int32_t pocket_walls(PocketWalls& p, std::string& fault);
+
+// The coding of a hand-entered segment (values in cm as entered): DX in whole mm; DY in whole
+// mm with 0.1 on its magnitude, so that an entered 0 is kept as +-0.1 and a slot of exactly 0
+// was never entered; 0 counts as positive. segment_dy_cm gives the entered DY back (0 for 0).
+float segment_dx(float cm);
+float segment_dy(float cm);
+float segment_dy_cm(float coded);
+
+// The reader of the round-steel lists that FUNB47 calls (qswlesen unless a test puts another
+// in its place; an empty one brings qswlesen back).
+using RoundSteelReader = std::function<void()>;
+void set_round_steel_reader(RoundSteelReader reader);
+
+// A message of the reinforcement determination: a box "Bewehrungsermittlung", or in a batch run
+// (run mode 2) the text on the progress window.
+void design_message(std::string_view text);
+
+// FUNB47: the reinforcement determination of one footing from BV and the computation record
+// BGV into FU4/FU5/FU6 with their next free indices c4, c5, c6. status is left as it is on a
+// regular end; kDesignLeft when the user left the design (the leaving screen shows `name`),
+// kDesignRefused when the design cannot be laid (a message box names the fault).
+void FUNB47(std::int32_t& status, rt::Array<float, 150>& BV, const rt::Array<float, 50>& BGV,
+            const rt::Chars<16>& name, std::int32_t& c4, std::int32_t& c5, std::int32_t& c6,
+            rt::Array<float, 640>& FU4, rt::Array<float, 31>& FU5, rt::Array<float, 500>& FU6);
 
 }  // namespace tes

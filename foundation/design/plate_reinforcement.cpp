@@ -241,6 +241,8 @@ struct Plate {
   DesignResults& res;
   const BarChoiceDialog& dialog;
   std::string& fault;
+  BarRecord& G;
+  rt::Array<float, 2> laid{};  // the diameter (cm) of each direction's bars, 0 without bars
 
   // Bar choice over the column zones a, a + 1: the bar (table index) and the column spacing.
   // Returns 0 with i = 0 when the column zones require nothing (the direction gets no bars).
@@ -321,13 +323,12 @@ struct Plate {
     const bool edge1 = !first && close_to(9, 10, 12);
     const bool edge2 = !first && close_to(13, 14, 16);
     dir.walk(a, a - 3, -1, s0, edge1);
-    if (dir.overflow) return refuse("Zu viele Stabgruppen");
+    if (dir.overflow) return refuse("Zu viele Stabgruppen.");
     store_groups(work, base, dir, true);
     dir.walk(a + 1, a + 4, +1, s0, edge2);
-    if (dir.overflow) return refuse("Zu viele Stabgruppen");
+    if (dir.overflow) return refuse("Zu viele Stabgruppen.");
     store_groups(work, base, dir, false);
 
-    BarRecord G;
     float shape = 0.0f;
     FU479(G, work, in.R, layer, first ? in.R(2) : in.R(1), shape, d);
     PlacementRow row;
@@ -363,13 +364,14 @@ struct Plate {
     }
 
     const float sh[6] = {store(10.0 * G(2)), G(1), 0.0f, G(7), G(8), G(9)};
-    if (!res.append_shape(mark, sh, 6)) return refuse("Zu viele Biegeformen");
+    if (!res.append_shape(mark, sh, 6)) return refuse("Die Ergebnisfelder reichen f\x81r die Biegeformen nicht aus.");
     work(kWorkLevel) = store(double(work(kWorkLevel)) + sh[0]);
+    laid(dirno) = d;
     return 0;
   }
 
   std::int32_t emit(PlacementRow& row, const Group& g, float L, bool first) {
-    if (num::nint(g.count) > kCodeMax) return refuse("Mehr als 127 Stäbe in einer Verlegung");
+    if (num::nint(g.count) > kCodeMax) return refuse("Mehr als 127 St\x84" "be in einer Verlegung.");
     row(2) = g.count;
     row(3) = store(1000.0 * g.spacing);
     const float p0 = store(1000.0 * num::cut5(g.start));
@@ -378,7 +380,7 @@ struct Plate {
     const double end = 1000.0 * L - 10.0;
     if (double(q) + (double(g.count) - 1.0) * row(3) > end && g.count > 1.0f)
       row(3) = store(num::trunc(1000.0 * (end - q) / (double(g.count) - 1.0)) / 1000.0);
-    if (!res.append_row(row)) return refuse("Zu viele Verlegungen");
+    if (!res.append_row(row)) return refuse("Die Ergebnisfelder reichen f\x81r die Verlegungen nicht aus.");
     return 0;
   }
 
@@ -391,14 +393,17 @@ struct Plate {
 }  // namespace
 
 std::int32_t plate_reinforcement(const PlateInput& in, WorkArray& work, std::int32_t& mark, std::int32_t& layer,
-                                 DesignResults& res, const BarChoiceDialog& dialog, std::string& fault) {
+                                 DesignResults& res, const BarChoiceDialog& dialog, std::string& fault,
+                                 BarRecord* bar, rt::Array<float, 2>* diameters) {
+  BarRecord own;
   if (ruquer.n < 1 || ruquer.n > kRoundSteelBars) {
-    fault = "Rundstahlliste ohne Stäbe";
+    fault = "Die Rundstahlliste hat keine St\x84" "be.";
     return kDesignRefused;
   }
-  Plate plate{in, work, mark, layer, res, dialog, fault};
+  Plate plate{in, work, mark, layer, res, dialog, fault, bar ? *bar : own};
   for (int dirno = 1; dirno <= 2; ++dirno)
     if (const std::int32_t st = plate.direction(dirno); st != 0) return st;
+  if (diameters) *diameters = plate.laid;
   return 0;
 }
 
