@@ -39,7 +39,7 @@ BuildUpResult read_back_results() {
   rt::Array<float, 32> fu5;
   rt::Array<float, 501> fu6;
   std::int32_t found[3] = {}, stored[3] = {};
-  std::span<float> rooms[3] = {fu4, std::span<float>(fu5).first(kFu5Entries), std::span<float>(fu6).first(kFu6Words)};
+  std::span<float> rooms[3] = {fu4.v, std::span<float>(fu5.v).first(kFu5Entries), std::span<float>(fu6.v).first(kFu6Words)};
   for (std::int32_t key = 1; key <= 3; ++key) {
     std::int32_t h6 = 0, next = 0, reserved = 0, capacity = kResultTitle, title_len = 0;
     rt::Chars<80> title;
@@ -64,12 +64,12 @@ BuildUpResult read_back_results() {
   fundih.JOBI(61) = n;
   fundih.JOBI(60) = m;
   fu5(m + 1) = static_cast<float>(stored[2]);
-  if (const ResultLimit limit = bokrbf_check(fu4, fu5, fu6); limit != ResultLimit::none) {
+  if (const ResultLimit limit = bokrbf_check(fu4.v, fu5.v, fu6.v); limit != ResultLimit::none) {
     fundih.JOBI(60) = m0;
     fundih.JOBI(61) = n0;
     return {BuildUpEnd::overflow, result_limit_text(limit)};
   }
-  Bokrbf(fu4, fu5, fu6);
+  Bokrbf(fu4.v, fu5.v, fu6.v);
   return {};
 }
 

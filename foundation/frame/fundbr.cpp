@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/common/numbers.h"
+#include "foundation/frame/anchorage.h"
 #include "foundation/frame/build_up.h"
 #include "foundation/frame/schedule.h"
 #include "foundation/frame/titled_records.h"
@@ -41,7 +42,7 @@ std::int32_t first_error(std::int32_t& kept, std::int32_t s) {
   return kept;
 }
 
-template <std::size_t N>
+template <long N>
 void write_array(std::int32_t unit, std::int32_t& status, std::int32_t k, float v, const rt::Array<float, N>& a,
                  const rt::Chars<16>& name) {
   lib44.pos(unit) = 1;
@@ -55,7 +56,7 @@ void write_array(std::int32_t unit, std::int32_t& status, std::int32_t k, float 
 
 // Reads one work file: false (with `fault`) for a count above the room or a name count
 // word other than 4.111.
-template <std::size_t N>
+template <long N>
 bool read_array(std::int32_t unit, std::int32_t& status, std::int32_t& k, float& v, rt::Array<float, N>& a,
                 rt::Chars<16>& name, std::string& fault) {
   lib44.pos(unit) = 1;
@@ -123,7 +124,7 @@ std::int32_t debug_line(const char (&head)[A], std::int32_t i, float value) {
 }
 
 // Element i of an array, 0 past its room.
-template <std::size_t N>
+template <long N>
 float element(const rt::Array<float, N>& a, std::int32_t i) {
   return i >= 1 && i <= static_cast<std::int32_t>(N) ? a(i) : 0.0f;
 }
@@ -190,11 +191,11 @@ std::int32_t write_arb10(const BuildUpArrays& a) {
   first_error(st, Lib44nw(unit, static_cast<float>(kArb10Words)));
   first_error(st, Lib44nw(unit, 0.0f));
   std::int32_t s = 0, next = 0;
-  Ergdatr(kErgFirstRecord, unit, s, 0, next, 1, kFu4Words, num::nint(a.BV(3)), a.FU4, kTitleCapacity, 46, kTitle4);
+  Ergdatr(kErgFirstRecord, unit, s, 0, next, 1, kFu4Words, num::nint(a.BV(3)), a.FU4.v, kTitleCapacity, 46, kTitle4);
   first_error(st, s);
-  Ergdatr(next, unit, s, 0, next, 2, kFu5Entries, a.k5, a.FU5, kTitleCapacity, 46, kTitle5);
+  Ergdatr(next, unit, s, 0, next, 2, kFu5Entries, a.k5, a.FU5.v, kTitleCapacity, 46, kTitle5);
   first_error(st, s);
-  Ergdatr(next, unit, s, 0, next, 3, kFu6Words, a.k6, a.FU6, kTitleCapacity, 40, kTitle6);
+  Ergdatr(next, unit, s, 0, next, 3, kFu6Words, a.k6, a.FU6.v, kTitleCapacity, 40, kTitle6);
   first_error(st, s);
   if (a.BV(101) > 0.0f) {
     Ergdatt(next, unit, s, 2, 2, 0, next, 1, 16, 16, 2, {}, 48, 44, kTitleName, a.name1.view());
@@ -281,10 +282,10 @@ BuildUpResult build_up(BuildUpArrays& a, std::int32_t control) {
                                        ")."};
     } else {
       std::int32_t s49 = 0;
-      limit = FUNB49(s49, control, a.BV, a.BGV, a.k4, a.k5, a.k6, a.FU4, a.FU5, a.FU6);
+      limit = FUNB49(s49, control, a.BV, a.BGV, a.k4, a.k5, a.k6, a.FU4.v, a.FU5.v, a.FU6.v);
       if (limit == ResultLimit::none) {
         std::int32_t s51 = 0, res = 0, repeat = 0;
-        limit = FUNB51(s51, control, a.BV, a.BGV, a.k4, a.k5, a.k6, a.FU4, a.FU5, a.FU6, res, repeat);
+        limit = FUNB51(s51, control, a.BV, a.BGV, a.k4, a.k5, a.k6, a.FU4.v, a.FU5.v, a.FU6.v, res, repeat);
         if (limit == ResultLimit::none && res == 1)
           result = {BuildUpEnd::overflow, "Mehr als 480 Verlegungswerte: die Anschlussbewehrung hat keinen Platz."};
       }

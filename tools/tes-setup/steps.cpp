@@ -6,6 +6,7 @@
 
 #include "catalogue_source.h"
 #include "demo_columns.h"
+#include "demo_footings.h"
 #include "demo_multipart.h"
 #include "font_source.h"
 #include "help_source.h"
