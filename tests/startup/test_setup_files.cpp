@@ -62,12 +62,14 @@ TEST_F(SetupFiles, BatchFileInItsStartState) {
 }
 
 TEST_F(SetupFiles, DemoProjectFiles) {
-  // The demo columns take the first four plan records and the multi-part column the fifth;
-  // the rest of the ten plans is empty.
+  // The demo columns take the first four plan records, the multi-part column the fifth and
+  // the demo footings the sixth and seventh; the rest of the ten plans is empty.
   const std::string plan = read_file(project() / "PLANN");
   ASSERT_EQ(plan.size(), 200u * 400u);
   EXPECT_EQ(plan.substr(4 * 400 + 345, 21), "MSTUETZE1       F.092");
-  EXPECT_EQ(plan.substr(5 * 400), std::string(195 * 400, ' '));
+  EXPECT_EQ(plan.substr(5 * 400 + 345, 21), "FUND1           F.107");
+  EXPECT_EQ(plan.substr(6 * 400 + 345, 21), "FUND4           F.107");
+  EXPECT_EQ(plan.substr(7 * 400), std::string(193 * 400, ' '));
   EXPECT_EQ(read_file(project() / "steuern"), "10   \r\n0    \r\n0    \r\n0    \r\n1    \r\n");
   EXPECT_EQ(read_file(project() / "LPOSN"), "1" + std::string(13, ' ') + "\r\n" + std::string(16, ' ') + "\r\n" +
                                                 std::string(50, ' ') + "\r\n" + std::string(50, ' ') + "\r\n" +

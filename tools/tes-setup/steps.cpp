@@ -201,6 +201,7 @@ const std::vector<Step>& steps() {
       {"demo project files", true, demo_project_files},
       {"demo columns", true, demo_columns},
       {"demo multi-part column", true, demo_multipart_column},
+      {"demo footings", true, demo_footings},
   };
   return table;
 }

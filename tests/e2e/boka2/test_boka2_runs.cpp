@@ -64,6 +64,26 @@ class Boka2Run : public e2etest::DemoInstallation<Boka2Run> {
   std::string out() const { return read_file(root_ / "out.txt") + read_file(root_ / "shots" / "boxes.log"); }
 };
 
+// The demo installation's footings: FUND4's data file 18 is the job file of its text, a job
+// of version 0 (FUND1's is stored anew by the fixture).
+TEST_F(Boka2Run, DemoFootingsHoldTheirJobs) {
+  const fs::path stored = project() / "dat0007.018";
+  std::vector<std::uint8_t> expected;
+  std::string error;
+  ASSERT_TRUE(tesfund::job_file_from_text(read_file(fs::path(TES_DATA_DIR) / "demo" / "fund4.job"), expected, error))
+      << error;
+  EXPECT_EQ(read_file(stored), std::string(expected.begin(), expected.end()));
+  EXPECT_EQ(job_text(stored).find("JOBI(90)"), std::string::npos);  // version 0
+  EXPECT_NE(job_text(stored).find("POSNAM = \"FUND4\""), std::string::npos);
+  // A second set-up changes nothing.
+  const std::string plan = read_file(project() / "PLANN"), fund4 = read_file(project() / "dat0007.018");
+  const std::string cmd = quoted(TES_SETUP_EXE) + " --home " + quoted(home_.string()) + " --demo --data " +
+                          quoted(TES_DATA_DIR) + " > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(read_file(project() / "PLANN"), plan);
+  EXPECT_EQ(read_file(project() / "dat0007.018"), fund4);
+}
+
 TEST_F(Boka2Run, FUND1IsDesignedStoredAndHandedToTheDetailingProgram) {
   EXPECT_EQ(run(), 0) << out();
   EXPECT_EQ(spawned(), "BOKA3") << out();

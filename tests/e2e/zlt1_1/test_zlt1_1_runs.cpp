@@ -43,7 +43,7 @@ class Zlt1_1Run : public e2etest::DemoInstallation<Zlt1_1Run> {
   std::string boxes() const { return read_file(root_ / "shots" / "boxes.log") + read_file(root_ / "ostrel.log"); }
   std::string out() const { return read_file(root_ / "out.txt") + boxes(); }
   // After a run that left page 2 of the new position: the question after the cancelled
-  // page was asked, and position 6 holds the record as page 2 left it.
+  // page was asked, and position 8 holds the record as page 2 left it.
   void stored_page_two() const;
 };
 
@@ -63,7 +63,7 @@ tes::Arb1Zlt1 record_of(const std::string& file) {
 
 void Zlt1_1Run::stored_page_two() const {
   EXPECT_NE(boxes().find("dialog 112"), std::string::npos) << out();
-  const fs::path stored = project() / "dat0006.001";
+  const fs::path stored = project() / "dat0008.001";
   ASSERT_TRUE(fs::exists(stored)) << out();
   const tes::Arb1Zlt1 r = record_of(read_file(stored));
   EXPECT_EQ(r.GradeNumber, 5);
@@ -182,7 +182,7 @@ TEST_F(Zlt1_1Run, ANewPositionIsEnteredAndSaved) {
   // Page 3: length 3.0, support cases 2 and 2 as they stand; page 4: the derived lengths.
   keys += "text 3\nkey Enter\nkey PgDn\nkey Enter\nshot page4\nkey PgDn\nkey Enter\n";
   EXPECT_EQ(run(keys, ""), 0) << out();
-  const fs::path stored = project() / "dat0006.001";
+  const fs::path stored = project() / "dat0008.001";
   ASSERT_TRUE(fs::exists(stored)) << out();
   const std::string file = read_file(stored);
   ASSERT_EQ(file.size(), 1770u);
@@ -226,7 +226,7 @@ TEST_F(Zlt1_1Run, ATemporarySaveKeepsTheInputAndThePageReached) {
   // The start state of the installation (edit a stored position) and the hand-over file.
   fs::copy_file(template_ / "home" / "drives" / "c" / "TESSARO" / "P1W" / "stapcom", p1w() / "stapcom",
                 fs::copy_options::overwrite_existing);
-  hand_over("STUETZE9", 6);
+  hand_over("STUETZE9", 8);
   // 5, 4 and 3 are not offered; 2 opens page 2.
   EXPECT_EQ(run("text 5\ntext 4\ntext 3\ntext 2\nshot page\nkey Esc\n", "STUETZE9"), 0) << out();
   const std::string page = read_file(root_ / "shots" / "page.txt");
@@ -241,7 +241,7 @@ TEST_F(Zlt1_1Run, F11OnAPageSavesTemporarily) {
   // Plan values 14 and 15 of record 6: the page reached and the temporary save.
   const std::string plan = read_file(project() / "PLANN");
   ASSERT_GE(plan.size(), 6u * 400u);
-  EXPECT_EQ(plan.substr(5 * 400 + 85, 10), "    2    1");
+  EXPECT_EQ(plan.substr(7 * 400 + 85, 10), "    2    1");
 }
 
 // Started and ended at once a second time, the input program writes its control files
@@ -307,8 +307,8 @@ TEST_F(Zlt1_1Run, TheDescriptionHintSaysWhatTheKeysDo) {
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[22].substr(0, 62), "   Pfeiltasten: Zeile wählen, Bild ab: zum Ende, Esc: Abbruch");
   EXPECT_NE(read_file(root_ / "shots" / "after.txt").find("Positionsverwaltung"), std::string::npos);
-  EXPECT_FALSE(fs::exists(project() / "dat0006.000"));
-  EXPECT_FALSE(fs::exists(project() / "dat0006.001"));
+  EXPECT_FALSE(fs::exists(project() / "dat0008.000"));
+  EXPECT_FALSE(fs::exists(project() / "dat0008.001"));
 
   EXPECT_EQ(run(to_description + "key PgDn\nkey PgDn\nkey Enter\nshot page1\nkey Esc\nanswer 2\nkey Esc\n", ""), 0)
       << out();
