@@ -235,6 +235,25 @@ TEST_F(BuildUp, ResultsReadBackIntoTheJob) {
   }
 }
 
+// A determination that names its position (BV(101) > 0) adds the text-field record with the
+// position name after FU6.
+TEST_F(BuildUp, NamedPositionAddsItsTextRecord) {
+  write_work_files();
+  tes::set_determination([this](std::int32_t& st, rt::Array<float, 150>& BV, const tes::CalcRecord& BGV,
+                                const rt::Chars<16>& name, std::int32_t& k4, std::int32_t& k5, std::int32_t& k6,
+                                rt::Array<float, 640>& FU4, rt::Array<float, 31>& FU5, rt::Array<float, 500>& FU6) {
+    fixture(st, BV, BGV, name, k4, k5, k6, FU4, FU5, FU6);
+    BV(101) = 1;
+  });
+  ASSERT_EQ(tes::build_up(a, 0).end, tes::BuildUpEnd::done);
+  const auto f = read_bytes(p1w() / "ARB10");
+  // Header (5 words), the name (16 characters in 5 words), the title (capacity 48: 13 words).
+  EXPECT_EQ(word_real(f, 2), 1243.0f + 23.0f);
+  EXPECT_EQ(f[4 * 1243], 2);      // h1 of the record at word 1244
+  EXPECT_EQ(word_bits(f, 1248), 1u);  // key 1
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data()) + 4 * 1248, 16), "FUND1           ");
+}
+
 // The user left the design, or it was refused: no schedule, the work files written back,
 // ARB10 untouched.
 TEST_F(BuildUp, LeftOrRefusedDesignLeavesTheResultFile) {
