@@ -152,3 +152,21 @@ TEST_F(Boka2Run, RefusedJobsEndOnTheAbortRoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stand-in of the footing input: its manager's compute action hands FUND1 to BOKA2.
+class FundeinRun : public e2etest::DemoInstallation<FundeinRun> {
+ public:
+  static void SetUpTestSuite() { make_template(FUNDEIN_EXE, "FUNDEIN", {"STAPEL", "BOKA2"}); }
+  int run(const std::string& script) { return start(script_variable(script), quoted(program_.string())); }
+};
+
+TEST_F(FundeinRun, ComputeHandsTheFootingToTheDesignProgram) {
+  EXPECT_EQ(run("on-end fail\ntext 3\nkey Enter\ntext FUND1\nkey Enter\nkey PgDn\n"), 0)
+      << read_file(root_ / "out.txt") << read_file(root_ / "shots" / "boxes.log");
+  const std::string s = read_file(root_ / "spawn.log");
+  EXPECT_EQ(s.substr(0, s.find_first_of("\t\n")), "BOKA2") << s;
+}
+
+}  // namespace
