@@ -34,3 +34,12 @@ void Zstala(std::int32_t unit, std::int32_t slot, std::int32_t record, std::int3
             std::span<rt::Chars<16>, 10> names, std::span<std::int32_t, 20> values);
 
 }  // namespace tes
+
+namespace tes {
+
+// FUNBLI: the design listing of the work files ARB1 and ARB2 on the listing unit: the
+// position heading block, then FUNB48. status 0, or the open or read status of the work files
+// (nothing listed).
+void FUNBLI(std::int32_t unit, std::int32_t& status);
+
+}  // namespace tes

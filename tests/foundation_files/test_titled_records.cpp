@@ -43,12 +43,13 @@ class Titled : public Scratch {
     Scratch::TearDown();
   }
 
-  // Example A's result file: FU4 (six placements of 8 words), FU5 (1, 7, 13), FU6.
+  // Example A's result file as the build-up writes it: FU4 (six placements of 8 words, all of
+  // position 1 after the schedule, pi / 2 as the schedule snaps it), FU5 (1, 7, 13), FU6.
   std::int32_t write_example_a() {
     std::array<float, 48> fu4{};
-    const float rows[6][8] = {{1, 1, 170, 85, 50, 245, 1.5707964f, 0},   {1, 10, 165, 255, 50, 245, 1.5707964f, 0},
-                              {1, 1, 170, 1910, 50, 245, 1.5707964f, 0}, {2, 1, 170, 50, 85, 260, 0, 0},
-                              {2, 10, 165, 50, 255, 260, 0, 0},          {2, 1, 170, 50, 1910, 260, 0, 0}};
+    const float rows[6][8] = {{1, 1, 170, 85, 50, 245, 1.5707951f, 0},   {1, 10, 165, 255, 50, 245, 1.5707951f, 0},
+                              {1, 1, 170, 1910, 50, 245, 1.5707951f, 0}, {1, 1, 170, 50, 85, 260, 0, 0},
+                              {1, 10, 165, 50, 255, 260, 0, 0},          {1, 1, 170, 50, 1910, 260, 0, 0}};
     for (int i = 0; i < 6; ++i) {
       for (int k = 0; k < 8; ++k) fu4[static_cast<std::size_t>(8 * i + k)] = rows[i][k];
     }

@@ -82,9 +82,13 @@ TEST(StapelTable, TheShippedTableReads) {
   std::vector<stapel::TableRow> rows;
   std::string error;
   ASSERT_TRUE(stapel::parse_table(text, rows, error)) << error;
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(stapel::find_row(rows, "F.092")->program, "ZLT2_2");
   EXPECT_EQ(stapel::find_row(rows, "F.111")->program, "aqvo2");
+  // The design program loads its data file 18 itself.
+  ASSERT_NE(stapel::find_row(rows, "F.107"), nullptr);
+  EXPECT_EQ(stapel::find_row(rows, "F.107")->program, "BOKA2");
+  EXPECT_TRUE(stapel::find_row(rows, "F.107")->files.empty());
 }
 
 // ---- the batch list ----------------------------------------------------------------------

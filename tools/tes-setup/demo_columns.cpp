@@ -234,8 +234,8 @@ void enter_demo_positions(Installer& in, const std::vector<DemoEntry>& entries) 
     p.desc1 = rt::utf8_to_cp850(c.text.desc1);
     p.desc2 = rt::utf8_to_cp850(c.text.desc2);
     for (const char* line : c.text.description) p.description.push_back(rt::utf8_to_cp850(line));
-    // Stored: the input (data file 1) and, when kept, the link file (data file 16).
-    p.flags = c.link_file ? "10000000000000010000" : "10000000000000000000";
+    // The data-file flags of the entry (timber: the input, data file 1, and the link file, 16).
+    p.flags = c.flags;
 
     const std::string failure = std::string("cannot enter the demo position ") + c.text.name;
     std::string next_plan, desc, record, links, why;
@@ -253,7 +253,7 @@ void enter_demo_positions(Installer& in, const std::vector<DemoEntry>& entries) 
     // A new position's files replace whatever a removed position left under its numbers.
     const bool failed_before = in.failed();
     in.file(project / data_file_name(pos, 0), desc, Policy::Refresh);
-    in.file(project / data_file_name(pos, 1), record, Policy::Refresh);
+    in.file(project / data_file_name(pos, c.record_file), record, Policy::Refresh);
     if (c.link_file) in.file(project / data_file_name(pos, 16), links, Policy::Refresh);
     if (in.failed() && !failed_before) break;
     plan = std::move(next_plan);

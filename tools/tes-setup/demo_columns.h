@@ -64,14 +64,16 @@ struct DemoEntry {
   const char* code;
   DemoRecordWriter write_record;
   std::vector<DemoLink> links;
-  // The position keeps a link file (data file 16); programs without load transfer have none.
+  // The data file that holds the record (the timber input: 1), whether the position has a
+  // link file (data file 16), and the plan record's data-file flags.
+  std::int32_t record_file = 1;
   bool link_file = true;
+  const char* flags = "10000000000000010000";
 };
 
 // Enters the positions that the demo project's plan file does not hold yet: plan record
-// and description by the position installer, the input record (data file 1) by its
-// writer and the link file (data file 16, when the entry keeps one) by the link table's
-// save. A position already in
+// and description by the position installer, the input record (data file 1, or the entry's
+// record file) by its writer and the link file (data file 16) by the link table's save. A position already in
 // the plan file is left as it is, with all its files.
 void enter_demo_positions(Installer& in, const std::vector<DemoEntry>& entries);
 

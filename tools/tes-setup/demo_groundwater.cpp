@@ -60,6 +60,7 @@ void demo_groundwater(Installer& in) {
                 },
                 {}};
     e.link_file = false;
+    e.flags = "10000000000000000000";
     entries.push_back(std::move(e));
   }
   enter_demo_positions(in, entries);

@@ -6,6 +6,7 @@
 
 #include "catalogue_source.h"
 #include "demo_columns.h"
+#include "demo_footings.h"
 #include "demo_groundwater.h"
 #include "demo_multipart.h"
 #include "font_source.h"
@@ -202,6 +203,7 @@ const std::vector<Step>& steps() {
       {"demo columns", true, demo_columns},
       {"demo multi-part column", true, demo_multipart_column},
       {"demo groundwater positions", true, demo_groundwater},
+      {"demo footings", true, demo_footings},
   };
   return table;
 }
