@@ -32,6 +32,7 @@ struct Bokdraw {
   rt::Array<float, kDrawPoints> bx, by;           // bar polyline
   rt::Array<float, kDrawPoints> dx, dy;           // crossing points
   rt::Array<float, kChainSegments> chain;         // segments of the current chain
+  std::int32_t chain_n = 0;                       // and their count
 };
 
 extern Bokdraw bokdraw;

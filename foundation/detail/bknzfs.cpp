@@ -34,6 +34,7 @@ void chain(double s, const std::vector<double>& metres, double x, double y, bool
   if (how.compact) Bknzfc(d.chain, n);
   float off = how.overall;
   if (how.two && n != 2) off = 0;
+  d.chain_n = n;
   Mmasli(std::span<const float>(d.chain.data(), static_cast<std::size_t>(n)), n, num::store(x), num::store(y),
          along_y ? kAlongY : 0.0f, num::store(1.0 / s), 1, 1, off);
 }
