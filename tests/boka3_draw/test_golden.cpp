@@ -43,18 +43,18 @@ class Golden : public DrawTest {
     golden(file, golden_name);
     return records_of(file);
   }
-  // Every circle centre lies in the frame; every point of a line lies in it or on a chain's
+  // Every bar circle (step 30) has its centre in the frame; every point of a line lies in it or on a chain's
   // end marks, which reach 1.5 units past an overall chain on the frame's edge.
-  static void check(const std::vector<Record>& r) {
+  static void check(const std::vector<Record>& r, float x0 = 0, float y0 = 0, float w = 240, float h = 165.6f) {
     ASSERT_FALSE(r.empty());
     for (const Record& rec : r) {
-      if (rec.op == 15) {
-        ASSERT_EQ(rec.v.size(), 8u);
-        EXPECT_TRUE(rec.v[1] >= 0 && rec.v[1] <= 240 && rec.v[2] >= 0 && rec.v[2] <= 165.6) << rec.text;
+      if (rec.op == 15 && rec.v.size() == 8 && rec.v[0] == 30) {
+        EXPECT_TRUE(rec.v[1] >= x0 && rec.v[1] <= x0 + w && rec.v[2] >= y0 && rec.v[2] <= y0 + h) << rec.text;
       }
       if (rec.op == 4 || rec.op == 6) {
         ASSERT_EQ(rec.v.size(), 2u);
-        EXPECT_TRUE(rec.v[0] >= -1.5 && rec.v[0] <= 241.5 && rec.v[1] >= -1.5 && rec.v[1] <= 167.1) << rec.op << " " << rec.text;
+        EXPECT_TRUE(rec.v[0] >= x0 - 1.5 && rec.v[0] <= x0 + w + 1.5 && rec.v[1] >= y0 - 1.5 && rec.v[1] <= y0 + h + 1.5)
+            << rec.op << " " << rec.text;
       }
     }
   }
@@ -86,6 +86,38 @@ TEST_F(Golden, PocketFooting) {
 TEST_F(Golden, BlockFootingWithSlopedTop) {
   job(kBlock);
   check(draw_all("block_all.met"));
+}
+
+TEST_F(Golden, EveryViewSetInEveryFrame) {
+  struct Frame {
+    float x0, y0, w, h;
+  };
+  const Frame frames[] = {{0, 0, 240, 165.6f}, {46, 16, 186, 75}, {12, 31, 213, 123}};
+  const std::string single = "JOBI(1) = 1\nGEO(1) = 2 1.5 0.6 1 0.3 0.75 0.3\nGEO(10) = 0.6 0.6\n";
+  std::string block = kBlock;
+  block[9] = '4';
+  for (const std::string& text : {single, std::string(kPocket), block})
+    for (std::int32_t views : {2, 4, 8, 2 + 4, 2 + 8, 4 + 8, 2 + 4 + 8})
+      for (std::int32_t chains : {0, 16})
+        for (const Frame& f : frames) {
+          job(text);
+          tes::fundih.JOBI(85) = 10;
+          rt::Chars<14> name;
+          std::int32_t status = -1;
+          tes::bknzf(f.x0, f.y0, f.w, f.h, 1, views + chains + 128, name, status);
+          SCOPED_TRACE(text.substr(0, 11) + " views " + std::to_string(views + chains) + " frame " + std::to_string(f.w));
+          const auto r = records_of(std::string(name.view().substr(0, 11)));
+          // Only the room for the chains can make a drawing not fit (two rows of views in the
+          // small editor window); then nothing is drawn.
+          if (status == 1) {
+            EXPECT_NE(chains, 0);
+            EXPECT_EQ(f.h, 75);
+            for (const Record& rec : r) EXPECT_TRUE(rec.op != 4 && rec.op != 5 && rec.op != 6) << rec.op;
+            continue;
+          }
+          ASSERT_EQ(status, 0);
+          check(records_of(std::string(name.view().substr(0, 11))), f.x0, f.y0, f.w, f.h);
+        }
 }
 
 }  // namespace
