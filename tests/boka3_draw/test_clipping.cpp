@@ -186,25 +186,10 @@ TEST_F(Bars, CirclesOutsideTheCellAreSkipped) {
 TEST_F(Bars, InPlaneBarClippedToTheCellAndEdgewiseStirrups) {
   // A straight 3 m bar in plane 3 at x -1, z 0.2 in the section along x, drawn at scale 50
   // from (100, 100) in the cell x 60 to 160: only the part inside remains.
-  tes::fundih.JOBI(60) = 2;
-  tes::fundih.JOBI(61) = 2;
-  tes::fundih.JOBI(50) = 32 + 256;
-  bokbew.PSC(1, 1) = 1;
-  bokbew.PSR(1, 5) = 3.0f;
-  bokbew.PLC(1, 1) = 1;
-  bokbew.PLC(1, 2) = 3;
-  bokbew.PLC(1, 3) = 1;
-  bokbew.PLR(1, 1) = -1.0f;
-  bokbew.PLR(1, 3) = 0.2f;
   // A kind-6 placement of a 0.4 m wide stirrup in plane 2, seen edgewise.
-  bokbew.PSC(2, 1) = 6;
-  bokbew.PSR(2, 2) = 0.4f;
-  bokbew.PLC(2, 1) = 2;
-  bokbew.PLC(2, 2) = 2;
-  bokbew.PLC(2, 3) = 1;
-  bokbew.PLC(2, 4) = 6;
-  bokbew.PLR(2, 1) = 0.5f;
-  bokbew.PLR(2, 3) = 0.5f;
+  job("JOBI(50) = 288\nJOBI(60) = 2 2\n"
+      "PSC(1,1) = 1\nPSR(1,5) = 3\nPLC(1,1) = 1 3 1\nPLR(1,1) = -1 0 0.2\n"
+      "PSC(2,1) = 6\nPSR(2,2) = 0.4\nPLC(2,1) = 2 2 1 6\nPLR(2,1) = 0.5 0 0.5\n");
   window(60, 160, 0, 200);
   std::vector<std::vector<double>> pts;
   for (const Record& rec : drawn([] { tes::BKNZF2(3, 50.0f, 1, 100.0f, 100.0f); }))
