@@ -24,13 +24,9 @@ bool rejected(double x1, double y1, double x2, double y2, double left, double ri
 
 }  // namespace
 
-void Ochkvec(double& x1, double& y1, double& x2, double& y2, std::int32_t& flag) {
-  const double left = olicom.pixels[0], right = olicom.pixels[1];
-  const double bottom = olicom.pixels[2], top = olicom.pixels[3];
+void Oclipv(double& x1, double& y1, double& x2, double& y2, double left, double right, double bottom, double top,
+            std::int32_t& flag) {
   flag = -1;
-  ogracom.clip = -1;
-  // An empty pixel window (no usable screen configuration) shows nothing.
-  if (!(right > left && top > bottom)) return;
   if (rejected(x1, y1, x2, y2, left, right, bottom, top)) return;
   PlotPoint a{}, b{};
   if (std::fabs(x2 - x1) <= 0.01) {
@@ -53,7 +49,17 @@ void Ochkvec(double& x1, double& y1, double& x2, double& y2, std::int32_t& flag)
     if (rejected(x1, y1, x2, y2, left, right, bottom, top)) return;
   }
   flag = 1;
-  ogracom.clip = 1;
+}
+
+void Ochkvec(double& x1, double& y1, double& x2, double& y2, std::int32_t& flag) {
+  const double left = olicom.pixels[0], right = olicom.pixels[1];
+  const double bottom = olicom.pixels[2], top = olicom.pixels[3];
+  flag = -1;
+  ogracom.clip = -1;
+  // An empty pixel window (no usable screen configuration) shows nothing.
+  if (!(right > left && top > bottom)) return;
+  Oclipv(x1, y1, x2, y2, left, right, bottom, top, flag);
+  ogracom.clip = flag;
 }
 
 }  // namespace tes

@@ -29,6 +29,11 @@ void Mdrwvec(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
 void Mdrwls(std::int32_t type);
 // Clips the vector in place to the pixel window; flag -1 nothing visible, 1 visible.
 void Ochkvec(double& x1, double& y1, double& x2, double& y2, std::int32_t& flag);
+// The same clipping to the window (left, right, bottom, top): rejected when both ends lie
+// beyond one side; a vector within 0.01 of vertical or horizontal keeps its first end's x
+// or y; else the middle pair of its ends and the line's meets with the window's sides.
+void Oclipv(double& x1, double& y1, double& x2, double& y2, double left, double right, double bottom, double top,
+            std::int32_t& flag);
 struct PlotPoint {
   double x, y;
 };
