@@ -42,6 +42,14 @@ void confined_strip() {
   for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
 }
 
+void well_strip() {
+  strip(2, 2);
+  for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
+  element(6, 1, {50, 5, 2});
+  element(4, 1, {40, 2, 60, 2, 8, 8});
+  aqvocm.SW(11) = tes::kYes;
+}
+
 void transient_strip() {
   confined_strip();
   aqvocm.KIND = tes::kTransient;

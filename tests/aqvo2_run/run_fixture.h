@@ -19,6 +19,9 @@ namespace aqvo2run {
 void strip(float left, float right);
 // The confined strip: the heads 1 and 3, start and reference values 4.
 void confined_strip();
+// The well: the strip with both lines at 2, start and reference values 4, a source of 2
+// (kind 6) at (50, 5) inside the balance box (kind 4) from (40, 2) to (60, 8), switch 11 on.
+void well_strip();
 // The confined strip computed in time: output times 225, 900, 2025 and 3600 s, no
 // steady-state tolerances.
 void transient_strip();

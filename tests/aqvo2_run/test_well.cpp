@@ -13,11 +13,7 @@ namespace {
 using tes::aqvocm;
 
 TEST_F(RunTest, WellNodeIsTheShallowest) {
-  strip(2, 2);
-  for (int b = 1; b <= 4; ++b) aqvocm.BVA(b) = 4, aqvocm.BVB(b) = 4;
-  element(6, 1, {50, 5, 2});
-  element(4, 1, {40, 2, 60, 2, 8, 8});
-  aqvocm.SW(11) = tes::kYes;
+  well_strip();
   run();
   ASSERT_EQ(aqvocm.STATE, 0);
   const Arb2 a = arb2();
