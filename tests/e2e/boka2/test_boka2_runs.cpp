@@ -45,7 +45,7 @@ class Boka2Run : public e2etest::DemoInstallation<Boka2Run> {
     return s.substr(0, std::min(s.find('\t'), s.find('\n')));
   }
   std::string log() const { return read_file(root_ / "ostrel.log"); }
-  bool locked() const { return fs::exists(project() / "LOCKS" / "0006"); }
+  bool locked() const { return fs::exists(project() / "LOCKS" / "0008"); }
   // The job text of a job file.
   std::string job_text(const fs::path& p) const {
     std::vector<std::uint8_t> bytes;

@@ -208,8 +208,8 @@ TEST_F(RoadExample2, CalculationListsRecordsUnlocksAndStartsTheViewer) {
   EXPECT_EQ(rec.substr(0, 3), "101") << rec.substr(0, 20);
   // Locked for the calculation and unlocked at its end; no lock is left.
   const std::string ostrel = log("ostrel.log");
-  const std::size_t lock = ostrel.find("LockPosition\t8\t");
-  const std::size_t unlock = ostrel.find("UnLockPosition\t8\t");
+  const std::size_t lock = ostrel.find("LockPosition\t10\t");
+  const std::size_t unlock = ostrel.find("UnLockPosition\t10\t");
   ASSERT_NE(lock, std::string::npos) << ostrel;
   ASSERT_NE(unlock, std::string::npos) << ostrel;
   EXPECT_LT(lock, unlock);
