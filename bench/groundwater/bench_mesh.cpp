@@ -3,41 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <random>
 
 #include "groundwater/mesh/mesh.h"
 #include "incl/aqvocm.h"
 #include "legacy/boxes.h"
+#include "limit_model.h"
 
 namespace {
 
+using gwbench::boreholes;
+using gwbench::limit_model;
 using tes::aqvocm;
-
-void boreholes(int nb, unsigned seed, float w, float h) {
-  aqvocm = tes::Aqvocm{};
-  for (int k = 1; k <= tes::kElementKinds; ++k) aqvocm.KSW(k) = tes::kNo;
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<float> ux(0, w), uy(0, h);
-  aqvocm.NB = nb;
-  // The four corners first, the rest inside.
-  const float corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-  for (int b = 1; b <= nb; ++b) {
-    aqvocm.BX(b) = b <= 4 ? corners[b - 1][0] : ux(rng);
-    aqvocm.BY(b) = b <= 4 ? corners[b - 1][1] : uy(rng);
-  }
-}
-
-// 14 boreholes and `points` fixed-height points along a diagonal; 13 points give a mesh
-// of 100 columns and 97 rows, 20 points pass the column limit.
-void limit_model(int points) {
-  boreholes(14, 7, 1000, 1000);
-  aqvocm.KSW(9) = tes::kYes;
-  aqvocm.KCNT(9) = points;
-  for (int n = 1; n <= points; ++n) {
-    aqvocm.ET9(n, 1) = 30.f + 47.f * static_cast<float>(n);
-    aqvocm.ET9(n, 2) = 40.f + 45.5f * static_cast<float>(n);
-  }
-}
 
 void run_mesh() {
   aqvocm.STATE = 0;

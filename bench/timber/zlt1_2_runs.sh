@@ -17,6 +17,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 # shellcheck source=../../scripts/demo
 source "$root/scripts/demo"
+# shellcheck source=../whole_runs.sh
+source "$root/bench/whole_runs.sh"
 
 road_bin=$root/build/default/bin
 runs=21
@@ -40,34 +42,8 @@ trap 'rm -rf "$road_work"' EXIT
 road_home=$road_work/home
 mkdir -p "$road_home"
 road_setup || exit 1
-road_input "$position" || exit 1
+road_input ZLT1_1 ZLT1_2 "$position" || exit 1
 cp -a "$road_home" "$road_work/handed-over"
 
-# One run from the handed-over state; prints its wall time in nanoseconds.
-one_run() {
-  rm -rf "$road_home"
-  cp -a "$road_work/handed-over" "$road_home"
-  local t0 t1
-  t0=$(date +%s%N)
-  road_run ZLT1_2 ""
-  local status=$?
-  t1=$(date +%s%N)
-  # The run must have come through: it hands the listing to the viewer.
-  [ $status -eq 0 ] && [ "$(road_started)" = Lexor32 ] || return 1
-  echo $((t1 - t0))
-}
-
 # The first run is not counted: it warms the file cache.
-one_run >/dev/null || { echo "zlt1_2_runs: ZLT1_2 failed on $position" >&2; exit 1; }
-times=()
-for ((i = 1; i <= runs; i++)); do
-  t=$(one_run) || { echo "zlt1_2_runs: run $i failed" >&2; exit 1; }
-  times+=("$t")
-  printf 'run %3d  %8.2f ms\n' "$i" "$(echo "$t" | awk '{ printf "%.2f", $1 / 1e6 }')"
-done
-printf '%s\n' "${times[@]}" | sort -n | awk -v pos="$position" '
-  { t[NR] = $1 }
-  END {
-    median = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
-    printf "ZLT1_2 on %s: %d runs, median %.2f ms, min %.2f ms, max %.2f ms\n", pos, NR, median / 1e6, t[1] / 1e6, t[NR] / 1e6
-  }'
+bench_time_runs ZLT1_2 Lexor32 "$runs" "ZLT1_2 on $position" || exit 1

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/project/chaina.h"
+#include "framework/project/inialr.h"
+#include "groundwater/aqvo1/aqvo1.h"
+#include "timber/zlt1/zlt1_identity.h"
+
 namespace startup_test {
 namespace {
 
@@ -99,6 +104,25 @@ TEST_F(SetupFiles, WindowResourcesBesideThePrograms) {
   }
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 1010, 1011}));
+}
+
+TEST_F(SetupFiles, EveryCalculationProgramRegisteredAsItsInputProgramRegistersIt) {
+  // A fresh installation's version register holds, for the code of each installed
+  // calculation program, the version and date its input program registers at start.
+  struct Case {
+    rt::Chars<5> code, version;
+    rt::Chars<10> date;
+  };
+  const Case cases[] = {
+      {tes::zlt1::kProgramCode, tes::zlt1::kVersion, tes::zlt1::kDate},  // ZLT1_2, from ZLT1_1
+      {rt::Chars<5>(tes::kAqvoCode), rt::Chars<5>(tes::kAqvoVersion), rt::Chars<10>(tes::kAqvoDate)},  // aqvo2
+  };
+  const std::string versv = read_file(p1w() / "versv");
+  for (const Case& c : cases) {
+    const std::size_t at = static_cast<std::size_t>(tes::program_number(c.code) - 65) * 15;
+    ASSERT_GE(versv.size(), at + 15) << c.code.str();
+    EXPECT_EQ(versv.substr(at, 15), tes::registered_version(c.version).str() + c.date.str()) << c.code.str();
+  }
 }
 
 TEST_F(SetupFiles, RegistersFromTheirSourcesKeepWhatProgramsWrote) {

@@ -17,6 +17,7 @@
 #include "framework/project/openan.h"
 #include "framework/project/project_files.h"
 #include "framework/project/stapcom.h"
+#include "groundwater/aqvo1/aqvo1.h"
 #include "incl/allgpf.h"
 #include "incl/tes_pos.h"
 #include "rt/codepage.h"
@@ -155,8 +156,12 @@ struct CalculationProgram {
   const rt::Chars<5>& version;
   const rt::Chars<10>& date;
 };
+const rt::Chars<5> kAqvoCode(tes::kAqvoCode);
+const rt::Chars<5> kAqvoVersion(tes::kAqvoVersion);
+const rt::Chars<10> kAqvoDate(tes::kAqvoDate);
 const CalculationProgram kCalculationPrograms[] = {
     {tes::zlt1::kProgramCode, tes::zlt1::kVersion, tes::zlt1::kDate},  // ZLT1_2, registered by ZLT1_1
+    {kAqvoCode, kAqvoVersion, kAqvoDate},                               // aqvo2, registered by aqvo1
 };
 
 // Puts a source record's fields, each blank-padded to its width, into a file of records.

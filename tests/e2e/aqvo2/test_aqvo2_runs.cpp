@@ -73,12 +73,7 @@ class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
 
   void SetUp() override {
     DemoInstallation::SetUp();
-    // The version register's record of the program code F.111 (record 47), which the
-    // input program writes at every start.
-    std::string versv = read_file(p1w() / "versv");
-    if (versv.size() < 47 * 15) versv.resize(47 * 15, ' ');
-    versv.replace(46 * 15, 15, "6.20a xx.xx.93 ");
-    write_file(p1w() / "versv", versv);
+    // The version register's record of F.111 (record 47) is the installation's.
     // Its record in the program-name file: input program, listing name and title.
     std::string names = read_file(p1w() / "pronamew");
     if (names.size() < 47 * 58) names.resize(47 * 58, ' ');
