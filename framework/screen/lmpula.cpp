@@ -71,8 +71,12 @@ void draw_choice_list() {
       lists::draw_item(i, false);
     }
   }
-  if (maske.mouse_mode != 0 && shown() > 0 && maske.cursor_row == mpull.item_row[0] &&
-      maske.cursor_col >= mpull.item_col[0] && maske.cursor_col < mpull.item_col[0] + mpull.item_width) {
+  // A pointer cell over an item when the list opens was not pointed there for this list
+  // (an item typed into the last field leaves it on that item): it moves to the cell left
+  // of the field, so that Enter takes the field's value.
+  std::int32_t hit = 0, under = 0;
+  if (maske.mouse_mode != 0) Lmpulc(hit, under);
+  if (hit != 0) {
     maske.cursor_row = mskcom.field_row;
     maske.cursor_col = mskcom.field_col - 1;
   }

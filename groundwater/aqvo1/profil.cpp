@@ -208,6 +208,10 @@ void Profil() {
       }
       if (code == kNavForward) index = m.NB;
       if (code == kNavAccepted) {
+        if (index < 1 || index > m.NB) {
+          index = 0;  // no such borehole: the list again from its first entry
+          continue;
+        }
         p.LSTCUR = index;
         entered = true;
         Eas();

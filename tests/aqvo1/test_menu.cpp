@@ -111,6 +111,18 @@ TEST_F(Menu, WithoutTheResumeFlagTheRecordedChapterLocksNothing) {
   EXPECT_EQ(tes::paracm.NAV, 0);
 }
 
+// After an item typed by its digit, Enter on the next menu takes the item the field
+// offers (the one after the chapter just run), not the digit typed before.
+TEST_F(Menu, EnterTakesTheOfferedItemAfterATypedChoice) {
+  script(pick(3) + "expect-row 8 \"\"\nkey Enter\n" + pick(9));
+  std::int32_t mode = tes::kMenuMemory;
+  tes::Aqvo1w(mode);
+  ASSERT_EQ(captured().size(), 1u);
+  EXPECT_EQ(captured()[0].substr(29, 2), " 4") << captured()[0];
+  EXPECT_EQ(runs, (std::vector<ChapterRun>{{3, 3}, {4, 4}}));
+  EXPECT_EQ(tes::paracm.NAV, 0);
+}
+
 TEST_F(Menu, AnUnwiredChapterSaysSoInABox) {
   tes::set_aqvo1_routines({});
   script(pick(3) + "key Enter\n" + pick(9));

@@ -126,6 +126,20 @@ TEST_F(Tables, BoreholeEntryAidsAndChecks) {
   EXPECT_EQ(paracm.NAV, tes::kNavCancel);
 }
 
+// A number typed into the borehole list that names no borehole opens no mask: the list
+// comes again from its first entry.
+TEST_F(Tables, ABoreholeListEntryBeyondTheCountOpensNoMask) {
+  aqvocm.NL = 1;
+  aqvocm.LNAME(1) = "Sand";
+  script("text 3\nkey Enter\ntext 1\nkey Enter\nkey PgDn\ntext 100\nkey Enter\nkey Enter\nkey Esc\n");
+  paracm.LSTCUR = 0;
+  tes::Profil();
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(aqvocm.NB, 3);
+  EXPECT_EQ(paracm.LSTCUR, 0) << "no borehole was taken up";
+  EXPECT_EQ(paracm.NAV, tes::kNavCancel);
+}
+
 // A new net: row 1 preset with corners 1, 2, 3; equal corners are refused with 74 (counted),
 // corners outside 1..NB with 2 and 3 on every entry.
 TEST_F(Tables, CornerChecksOfANewNet) {

@@ -35,6 +35,28 @@ TEST_F(ListTest, NumberTypedHighlightsItsItem) {
   EXPECT_EQ(tes::maske.cursor_row, 5);
 }
 
+// With the mouse in use, a pointer cell left over any item of a list that opens (an item
+// typed into the last field leaves it there) goes to the cell left of the field, so that
+// Enter does not choose that item; elsewhere it stays.
+TEST_F(ListTest, APointerOverAnItemWhenTheListOpensGoesBesideTheField) {
+  struct Case {
+    std::int32_t row, col, want_row, want_col;
+  };
+  for (const Case& c : {Case{6, 20, 5, 19}, Case{8, 25, 5, 19}, Case{9, 20, 9, 20}, Case{7, 26, 7, 26}}) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    set_field(5, 20, 5, false);
+    set_list(1, 6, 20, 6, {"  1.0 ", "  2.5 ", "  3.0 "});
+    mpull.item_value = {1.0f, 2.5f, 3.0f};
+    tes::maske.mouse_mode = 1;
+    tes::maske.cursor_row = c.row;
+    tes::maske.cursor_col = c.col;
+    tes::Lmpula(1);
+    EXPECT_EQ(tes::maske.cursor_row, c.want_row);
+    EXPECT_EQ(tes::maske.cursor_col, c.want_col);
+    tes::Lmpula(0);
+  }
+}
+
 TEST_F(ListTest, TextTypedMatchesOverTheTypedCharacters) {
   set_field(5, 20, 8, true);
   set_list(1, 6, 20, 6, {"XYZ", "ABC", "ABD"});
