@@ -1,5 +1,7 @@
 // Grafbx, Grafby, Grafix, Grafiy, Grafnx, Grapix, Grapiy: the coordinate transforms
 // between world units, plot units and pixels.
+#include <limits>
+
 #include "legacy/graphics.h"
 #include "legacy/graphics_impl.h"
 
@@ -7,8 +9,15 @@ namespace tes {
 
 namespace {
 
-// Integer part (towards zero), as the run-time's INT gives it.
-std::int32_t int_part(double v) { return static_cast<std::int32_t>(v); }
+// Integer part (towards zero), as the run-time's INT gives it. A pixel far outside the
+// viewport (a world value far beyond the window) saturates at the integer range instead of
+// overflowing the conversion; a value that is not a number gives 0.
+std::int32_t int_part(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
+}
 
 // World coordinate v in w_lo..w_hi onto the plot range p_lo..p_hi.
 float to_plot(float v, float p_lo, float p_hi, float w_lo, float w_hi) {
