@@ -87,7 +87,9 @@ class DrawTest : public fdtest::Scratch {
     std::stringstream want;
     want << g.rdbuf();
     EXPECT_FALSE(want.str().empty()) << path;
-    if (!same_drawing(got.str(), want.str())) EXPECT_EQ(got.str(), want.str()) << golden_name;
+    if (!same_drawing(got.str(), want.str())) {
+      EXPECT_EQ(got.str(), want.str()) << golden_name;
+    }
   }
   // Equal but for the last of the seven digits of a coordinate: the two compilers of the
   // build do not round every intermediate length of the drawing alike, and a coordinate at
