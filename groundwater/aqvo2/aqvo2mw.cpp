@@ -86,18 +86,17 @@ bool read_model() {
   return false;
 }
 
-// The position's plan entry: computed.
-void enter_in_plan(ArbiRecord& r) {
+}  // namespace
+
+void enter_computed_in_plan(ArbiRecord& r, std::int32_t unit) {
   std::int32_t st = 0;
-  Openan(kUnitPlan, st, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, kProjectSlot);
+  Openan(unit, st, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, kProjectSlot);
   r.flags.at1(kComputedFlag) = '1';
   compos.pos_flags = r.flags;
-  Plwr(r.pos_number, kUnitPlan, r.flags, r.numbers, 0.0f, r.desc2, r.desc1, r.tail, r.name, r.code);
+  Plwr(r.pos_number, unit, r.flags, r.numbers, 0.0f, r.desc2, r.desc1, r.tail, r.name, r.code);
   std::int32_t cs = 0;
-  Closan(kUnitPlan, cs);
+  Closan(unit, cs);
 }
-
-}  // namespace
 
 ArbiRecord& aqvo2_handover() {
   static ArbiRecord r;
@@ -191,7 +190,7 @@ void Aqvo2mw() {
     Closan(unit, cs);
     // 21: the plan entry of a computed position.
     if (status == 0) {
-      enter_in_plan(r);
+      enter_computed_in_plan(r, kUnitPlan);
       planned = true;
     }
   }

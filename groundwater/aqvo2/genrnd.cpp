@@ -27,11 +27,8 @@ namespace tes {
 namespace {
 
 constexpr std::int32_t kWorkSlot = 4;
-constexpr std::int32_t kProjectSlot = 2;
 constexpr std::int32_t kAfterHeader = 26;
 constexpr std::int32_t kEndOfBlock = 2;
-// The flag of the plan record that marks the position as computed.
-constexpr std::size_t kComputedFlag = 3;
 
 void check(const rt::Status& s) {
   if (!s.ok()) rt::fatal("ARB2: " + s.message);
@@ -46,13 +43,7 @@ void plan_entry() {
   r.line20_len = 14;
   Pllir(commal.u_arbi, r);
   r.numbers[0] = static_cast<std::int16_t>(wincom.PAGCNT);
-  std::int32_t st = 0;
-  Openan(commal.u_plan, st, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, kProjectSlot, 10);
-  r.flags.at1(kComputedFlag) = '1';
-  compos.pos_flags = r.flags;
-  Plwr(r.pos_number, commal.u_plan, r.flags, r.numbers, 0.0f, r.desc2, r.desc1, r.tail, r.name, r.code);
-  std::int32_t cs = 0;
-  Closan(commal.u_plan, cs);
+  enter_computed_in_plan(r, commal.u_plan);
 }
 
 }  // namespace
