@@ -656,13 +656,17 @@ void Editor::renumber(std::int32_t from) const {
 
 // The buttons after a row: true when one of them acted.
 bool Editor::test_buttons() {
-  std::int32_t jrow = 0, word8 = 0;
+  std::int32_t jrow = 0, jcol = 0, word8 = 0;
   Lmgpma(0, 6, jrow);
+  Lmgpma(0, 7, jcol);
   Lmgpma(0, 8, word8);
   if (shape() == kFree) {
+    // A jump target on the button's cells counts as a hit too (no field of a free-shape
+    // row lies there); the jump target of a field of the row does not.
     std::int32_t kc = 0, h = 0;
     Lmtein(c0 + 17, line, 20, msktxt(8).view().substr(0, 20), 10, kc, 2, 1, h);
-    if (h != 0 || jrow == line || word8 > 0) {
+    const bool on_button = jrow == line && jcol >= c0 + 17 && jcol <= c0 + 36;
+    if (h != 0 || on_button || word8 > 0) {
       point_editor();
       return true;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "framework/screen/fields.h"
 #include "incl/tabelle_com.h"
 
 namespace positions_test {
@@ -234,6 +235,59 @@ TEST_F(Positions, LockButtonClosesTheRow) {
   script("key Alt+G\nkey Esc");
   EXPECT_EQ(run(), 3);
   EXPECT_EQ(bokbew.PSC(1, 5) & 2, 0);
+}
+
+TEST_F(Positions, SketchWindowOpensOnlyForADrawablePosition) {
+  struct Case {
+    const char* job;
+    int message;  // 0: the window opens
+  };
+  const Case cases[] = {
+      {"PSC(1,1) = 1 1 0 1 2\nPSR(1,1) = 1 0 1 0.012 1\n", 0},
+      {"PSC(1,1) = 1 1 0 1 2\nPSR(1,1) = 1 0 1 0.007 1\n", 18},              // 7 mm
+      {"PSC(1,1) = 13 1 0 1 2\nPSR(1,1) = 0 0 0 0.012 0.5 0.5\n", 49},       // one point
+      {"PSC(1,1) = 3 3 0 1 2\nPSR(1,1) = 1 0 1 0.012 0.2 0.00005 0.2\n", 51},  // a leg too short
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    job(std::string("JOBI(60) = 1\n") + c.job);
+    std::filesystem::remove(program_ / "boxes.log");
+    captured().clear();
+    // The drawing button by its hotkey; in the window the title row, then Esc closes it.
+    script(c.message == 0 ? "key Alt+Z\nexpect-row 5 \"\"\nkey Esc\nkey Esc" : "key Alt+Z\nkey Enter\nkey Esc");
+    EXPECT_EQ(run(), 3);
+    if (c.message == 0) {
+      EXPECT_EQ(dialogs(), 0);
+      ASSERT_EQ(captured().size(), 1u);
+      EXPECT_NE(captured()[0].find("Stabposition Nr. 1"), std::string::npos) << captured()[0];
+    } else {
+      EXPECT_EQ(dialogs(), 1);
+      EXPECT_EQ(last_help(), "MELDUNG " + std::to_string(c.message));
+    }
+  }
+}
+
+TEST_F(Positions, TwentyOnePositionsHaveNoAppendRowAndRefuseInsert) {
+  straight_bars(21);
+  bokbew.PSC(21, 1) = 2;  // row 21 keeps what it holds
+  script("key Alt+E\nkey Enter\nkey Esc");
+  EXPECT_EQ(run(), 3);
+  EXPECT_EQ(last_help(), "MELDUNG 4");
+  EXPECT_EQ(fundih.JOBI(60), 21);
+  EXPECT_EQ(tes::tabelle_com.rows, 21);
+  EXPECT_EQ(bokbew.PSC(21, 1), 2);
+  EXPECT_EQ(fundih.JOBI(80) & 8, 0);
+}
+
+TEST_F(Positions, TheSaveCommandOnlyBeeps) {
+  straight_bars(1);
+  script("key Esc");
+  EXPECT_EQ(run(), 3);
+  const int before = beeps();
+  tes::field_hooks().temp_save();
+  EXPECT_EQ(beeps(), before + 1);
+  EXPECT_EQ(fundih.JOBI(80) & 8, 0);
+  EXPECT_FALSE(std::filesystem::exists(program_ / "arb18"));
 }
 
 // Pixels of the picture of a shape code (its cells in the background mask) in palette
