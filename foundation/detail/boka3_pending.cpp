@@ -19,11 +19,6 @@ namespace {
 
 [[gnu::weak]] void BKN3(std::int32_t&) { not_available("Stabpositionen (BKN3)"); }
 [[gnu::weak]] void BKN4(std::int32_t&) { not_available("Verlegungen (BKN4)"); }
-[[gnu::weak]] JobFault job_check() { not_available("Pr\x81" "fung des Auftrags"); }
-[[gnu::weak]] std::int32_t BOKPLV() { not_available("Ergebnisse (BOKPLV)"); }
-[[gnu::weak]] void Bokplb(rt::Array<float, 640>&, rt::Array<float, 32>&, rt::Array<float, 500>&) {
-  not_available("Ergebnisfelder (Bokplb)");
-}
 [[gnu::weak]] void BOKAI(std::int32_t&, std::int32_t) { not_available("Eingabeliste (BOKAI)"); }
 [[gnu::weak]] void BOKAA(std::int32_t&, std::int32_t) { not_available("Ausgabeliste (BOKAA)"); }
 
