@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "rt/array.h"
 #include "rt/chars.h"
@@ -18,6 +19,12 @@ namespace tes {
 // BOKAR: the two editors in turn, the job saved on finishing, then the job re-read and the
 // results rebuilt. Returns BOKPLV's status (0 built).
 std::int32_t BOKAR();
+// The job read from the work file arb18 into the shared blocks; a job the program refuses
+// ends the run on the abort road.
+void boka3_read_job();
+// The abort road of the program with a message naming the file or the fault: nothing
+// further stored, the lock released, "STAPEL", exit 1.
+[[noreturn]] void boka3_refuse(const std::string& text);
 
 // ---- bar-position editor, free-shape points ----
 
