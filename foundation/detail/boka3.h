@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "rt/array.h"
 #include "rt/chars.h"
@@ -18,8 +19,24 @@ namespace tes {
 // BOKAR: the two editors in turn, the job saved on finishing, then the job re-read and the
 // results rebuilt. Returns BOKPLV's status (0 built).
 std::int32_t BOKAR();
+// The job read from the work file arb18 into the shared blocks; a job the program refuses
+// ends the run on the abort road.
+void boka3_read_job();
+// The abort road of the program with a message naming the file or the fault: nothing
+// further stored, the lock released, "STAPEL", exit 1.
+[[noreturn]] void boka3_refuse(const std::string& text);
 
 // ---- bar-position editor, free-shape points ----
+
+// The working bar table of the editors: the bars of the job's round-steel list (the list
+// whose name is RSLIST, else the first list), diameters in mm, the list's second and third
+// values, and 1.0. bar_table_load reads the lists and fills it.
+struct BarTable {
+  std::int32_t m = 0;
+  rt::Array<float, 40> diameter, second, third, fourth;
+};
+extern BarTable bar_table;
+void bar_table_load();
 
 // BKN3: the bar-position editor; key out: 3 cancelled, otherwise the accept result.
 void BKN3(std::int32_t& key);

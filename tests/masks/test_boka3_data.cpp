@@ -1,7 +1,7 @@
 // The installation data of the detailing program of the footings, checked as the program
 // uses it: every help and message number it shows resolves to a record of boka.txt whose
-// rectangle holds its text, and the messages that carry a value leave blank cells for it
-// inside their rectangle on row 22.
+// rectangle holds its text, the messages that carry a value leave blank cells for it
+// inside their rectangle on row 22, and the editors' tables lie on the screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/screen/masks.h"
 #include "help_source.h"
+#include "masks_fixture.h"
+#include "rt/codepage.h"
 
 namespace {
 
@@ -100,3 +103,35 @@ TEST_F(BokaHelp, MessagesWithAValueLeaveItsCellsBlankOnRow22) {
 }
 
 }  // namespace
+
+namespace masks_test {
+namespace {
+
+// The table masks of the two editors: the table from row T = p1 + p3 + 2 to the row above
+// the panel row B = p1 + p3 + p5 - 97, which must stay on the screen above the status
+// line, and below `last_b` where the panel needs rows under it.
+struct TableMask {
+  int number;
+  int last_b;
+};
+const TableMask kTableMasks[] = {{30, 24}};
+
+using BokaMasks = MaskTest;
+
+TEST_F(BokaMasks, TablesLieOnTheScreen) {
+  write_file(program_ / "BOKARECH.MSK",
+             rt::utf8_to_cp850(read_text(std::filesystem::path(TES_SOURCE_DIR) / "data/p1w/BOKARECH.MSK")));
+  for (const TableMask& m : kTableMasks) {
+    SCOPED_TRACE("mask " + std::to_string(m.number));
+    boxes().clear();
+    tes::rdmsk("BOKARECH.MSK", m.number);
+    ASSERT_EQ(tes::rdmsk_status(), 0);
+    const int t = tes::mskpar(1) + tes::mskpar(3) + 2;
+    const int b = tes::mskpar(1) + tes::mskpar(3) + tes::mskpar(5) - 97;
+    EXPECT_LT(t, b);
+    EXPECT_LE(b, m.last_b);
+  }
+}
+
+}  // namespace
+}  // namespace masks_test
