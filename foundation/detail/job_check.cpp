@@ -10,9 +10,13 @@
 namespace tes {
 
 JobFault placement_check() {
+  // The placement test also fails a placement that names no position or no direction.
   const ResultCounts c = result_counts();
-  for (std::int32_t i = 1; i <= c.n; ++i)
-    if (!placement_named(i, c)) return {kMsgPlacement, i};
+  for (std::int32_t i = 1; i <= c.n; ++i) {
+    std::int32_t fault = 0;
+    Bkn4pt(i, fault);
+    if (fault != 0) return {kMsgPlacement, i};
+  }
   return {};
 }
 

@@ -53,6 +53,12 @@ const Case kCases[] = {
     {"direction 4", footing(1, 1, 1, kStraight + "PLC(1,1) = 1 4 2 1\n"), -11, 1},
     {"placement fault before a shape code",
      footing(1, 1, 1, "PSC(1,1) = 14\nPLC(1,1) = 1 4 2 1\n"), -11, 1},
+    {"placement 1 cm outside the footing",
+     footing(1, 1, 2, kStraight + placements(1, 1) + "PLC(2,1) = 1 1 2 1\nPLR(2,1) = 1.01 0.1 0.1 0.1\n"), -11, 2},
+    {"bar longer than the room", footing(1, 1, 1, "PSC(1,1) = 1 2 0\nPSR(1,1) = 1.5 0 1.5 0.012 1.5\n" +
+                                                      placements(1, 1)), -11, 1},
+    {"leaving the footing before a shape code",
+     footing(1, 2, 1, kStraight + "PSC(2,1) = 0\nPLC(1,1) = 1 1 2 1\nPLR(1,1) = 0.1 0.1 -0.1 0.1\n"), -11, 1},
     {"shape code 0", footing(1, 2, 0, kStraight + "PSC(2,1) = 0\n"), -62, 2},
     {"shape code 14", footing(1, 1, 0, "PSC(1,1) = 14\n"), -62, 1},
     {"shape code before shape words",
