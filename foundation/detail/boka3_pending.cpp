@@ -17,7 +17,6 @@ namespace {
 
 }  // namespace
 
-[[gnu::weak]] void BKN4(std::int32_t&) { not_available("Verlegungen (BKN4)"); }
 [[gnu::weak]] void BOKAI(std::int32_t&, std::int32_t) { not_available("Eingabeliste (BOKAI)"); }
 [[gnu::weak]] void BOKAA(std::int32_t&, std::int32_t) { not_available("Ausgabeliste (BOKAA)"); }
 

@@ -109,12 +109,13 @@ namespace {
 
 // The table masks of the two editors: the table from row T = p1 + p3 + 2 to the row above
 // the panel row B = p1 + p3 + p5 - 97, which must stay on the screen above the status
-// line, and below `last_b` where the panel needs rows under it.
+// line, and not below `last_b` where the panel needs rows under it (the check boxes of
+// the placement editor reach B + 12).
 struct TableMask {
   int number;
   int last_b;
 };
-const TableMask kTableMasks[] = {{30, 24}};
+const TableMask kTableMasks[] = {{30, 24}, {40, 12}};
 
 using BokaMasks = MaskTest;
 
