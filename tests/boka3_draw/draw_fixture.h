@@ -26,6 +26,31 @@
 
 namespace drawtest {
 
+// Footings of the drawing and listing tests, as job texts.
+// The worked single footing: type 1, 2.0 by 1.5 by 0.6 m, column 0.3 by 0.3 at 1.0 from
+// the low-x and 0.75 from the high-y edge, flat top.
+inline constexpr const char* kWorkedSingle =
+    "JOBI(1) = 1\n"
+    "JOBI(85) = 10\n"
+    "GEO(1) = 2 1.5 0.6 1 0.3 0.75 0.3\n"
+    "GEO(10) = 0.6 0.6\n";
+// A pocket footing: walls 0.8 m on a 0.5 m slab, walls and floor offsets of their own on
+// each side.
+inline constexpr const char* kChainPocket =
+    "JOBI(1) = 2\n"
+    "GEO(1) = 2.4 2 0.5 1.2 0.4 1 0.4\n"
+    "GEO(10) = 0.5 0.5\n"
+    "GEO(19) = 0.8 0.7 1 1.1 0.25 0.2 0.25 0.3 0.3 0.35 0.3 0.4 0.05 0.1 0.05 0.05 0.05\n";
+// A block footing by booklet 326 with a sloped top and a pocket 0.6 by 0.6 by 0.5 m.
+inline constexpr const char* kChainBlock =
+    "JOBI(1) = 4\n"
+    "GEO(1) = 2.4 2 0.8 1.2 0.4 1 0.4\n"
+    "GEO(10) = 0.5 0.5 0.1 0.1\n"
+    "GEO(16) = 0.5\n"
+    "GEO(20) = 0.5\n"
+    "GEO(37) = 0.6 0.6 0.5\n"
+    "GEO(45) = 0.15 0.15\n";
+
 // One record of a metafile: its opcode and the numbers of its data line (none for 67).
 struct Record {
   int op = 0;
