@@ -112,27 +112,7 @@ class DrawTest : public fdtest::Scratch {
     std::stringstream want;
     want << g.rdbuf();
     EXPECT_FALSE(want.str().empty()) << path;
-    if (!same_drawing(got.str(), want.str())) {
-      EXPECT_EQ(got.str(), want.str()) << golden_name;
-    }
-  }
-  // Equal but for the last of the seven digits of a coordinate: the two compilers of the
-  // build do not round every intermediate length of the drawing alike, and a coordinate at
-  // the edge of its seventh digit then prints one unit apart.
-  static bool same_drawing(const std::string& a, const std::string& b) {
-    std::istringstream x(a), y(b);
-    std::string p, q;
-    while (true) {
-      const bool more_x = static_cast<bool>(x >> p), more_y = static_cast<bool>(y >> q);
-      if (more_x != more_y) return false;
-      if (!more_x) return true;
-      if (p == q) continue;
-      char* end_p = nullptr;
-      char* end_q = nullptr;
-      const double u = std::strtod(p.c_str(), &end_p), v = std::strtod(q.c_str(), &end_q);
-      if (*end_p != '\0' || *end_q != '\0' || end_p == p.c_str() || end_q == q.c_str()) return false;
-      if (std::fabs(u - v) > 2e-6 * std::max(std::fabs(u), std::fabs(v))) return false;
-    }
+    EXPECT_EQ(got.str(), want.str()) << golden_name;
   }
 };
 

@@ -296,3 +296,21 @@ TEST_F(ListingTest, OnlyZoneFourInTheTwoTimesForm) {
 
 }  // namespace
 }  // namespace listtest
+
+namespace listtest {
+namespace {
+
+// A placement without a direction 1 to 3 is listed without its position's values and left
+// out of the steel summary, like one that names no position.
+TEST_F(ListingTest, PlacementWithoutDirection) {
+  load(std::string(kPocket) + kBars + "JOBI(65) = 0 0 0\nPLC(4,1) = 2 0 4 7\n");
+  const auto lines = list();
+  EXPECT_EQ(timber_test::listing_columns(line_with(lines, "  4  2"), 7, 13), std::string(7, ' '));
+  // Position 2: one bar of placement 3 only.
+  EXPECT_TRUE(has(lines, "  2     1    16     2.100"));
+  load(std::string(kPocket) + kBars + "JOBI(65) = 0 0 0\n");
+  EXPECT_TRUE(has(list(), "  2     5    16     2.100"));
+}
+
+}  // namespace
+}  // namespace listtest
