@@ -314,3 +314,44 @@ TEST_F(ListingTest, PlacementWithoutDirection) {
 
 }  // namespace
 }  // namespace listtest
+
+namespace listtest {
+namespace {
+
+// The starter bars of a single footing: the side switches, the amount as a count or a
+// cross-section, in total or per pair of sides, the diameter when one is given.
+TEST_F(ListingTest, StarterBarsOfASingleFooting) {
+  const std::string single =
+      "job\nJOBI(1) = 1 2 3 0 1\nJOBR(5) = 1\nJOBI(65) = 0 0 0\nGEO(1) = 2 2 0.6 1 0.4 1 0.4 0.05\n"
+      "GEO(10) = 0.6 0.6\nGEO(17) = 0.03\nGEO(44) = 0.25\n";
+  // Side 1 in compression, side 2 in tension with the partial lap of bit 6.
+  load(single + "JOBI(83) = 2 66\nBV(27) = 1 1 8 0 0 1 16\n");
+  auto lines = list();
+  const auto side = [&](int k) { return line_with(lines, "Seite " + std::to_string(k)); };
+  EXPECT_EQ(timber_test::listing_columns(side(1), 41, 46), "Druck ");
+  EXPECT_EQ(timber_test::listing_columns(side(2), 41, 46), "Zug   ");
+  EXPECT_EQ(timber_test::listing_columns(side(3), 41, 46), "Zug   ");
+  const auto at = std::find(lines.begin(), lines.end(), side(2));
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(*(at + 1), timber_test::listing_columns("   Teilstoß" + std::string(66, ' '), 1, 66));
+  EXPECT_EQ(line_with(lines, "Anzahl gesamt"), "Anzahl gesamt               Durchmesser            16 mm" + std::string(10, ' '));
+  EXPECT_EQ(line_with(lines, "Stäbe gesamt"), "Stäbe gesamt                                8" + std::string(21, ' '));
+  EXPECT_TRUE(has(lines, "Stoßlänge Delta L                          0.250 m"));
+  EXPECT_TRUE(has(lines, "Betondeckung Stütze                          3.0 cm"));
+  // A cross-section per pair of sides, no diameter given.
+  load(single + "JOBI(83) = 1\nBV(27) = 0 0 0 4.5 6.25\n");
+  lines = list();
+  EXPECT_TRUE(has(lines, "Bewehrung umlaufend"));
+  EXPECT_EQ(line_with(lines, "Anzahl je Seitenpaar"), "Anzahl je Seitenpaar        Durchmesser frei" + std::string(22, ' '));
+  EXPECT_TRUE(has(lines, "Querschnitt Seiten 1 und 3                  4.50 cm²"));
+  EXPECT_TRUE(has(lines, "Querschnitt Seiten 2 und 4                  6.25 cm²"));
+  // A count per pair of sides.
+  load(single + "BV(27) = 1 0 0 4 6\n");
+  lines = list();
+  EXPECT_TRUE(has(lines, "Bewehrung nach Seiten"));
+  EXPECT_TRUE(has(lines, "Stäbe Seiten 1 und 3                        4"));
+  EXPECT_TRUE(has(lines, "Stäbe Seiten 2 und 4                        6"));
+}
+
+}  // namespace
+}  // namespace listtest
