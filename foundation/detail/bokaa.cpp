@@ -39,7 +39,7 @@ std::int32_t diameter_mm(long p) { return num::nint(double(bokbew.PSR(p, 4)) * 1
 
 // The working bar table: the bars of the job's round-steel list (the first list of that
 // name, else list 1), diameter in mm and weight in kg/m.
-struct BarTable {
+struct ListBarTable {
   std::int32_t n = 0;
   float dia[kRoundSteelBars] = {};
   float weight[kRoundSteelBars] = {};
@@ -189,7 +189,7 @@ void placement_rows(std::int32_t n, std::int32_t& status) {
   record(15, 0, status);
 }
 
-void steel_summary(std::int32_t n, const BarTable& bars, std::int32_t& status) {
+void steel_summary(std::int32_t n, const ListBarTable& bars, std::int32_t& status) {
   const Lines l;
   l.mask(30);
   section_start(2, 3, status);
@@ -222,7 +222,7 @@ void BOKAA(std::int32_t& status, std::int32_t unit) {
   (void)unit;  // the listing unit is the current one of the listing writers
   std::int32_t st = 0;
   Closan(9, st);
-  BarTable bars;
+  ListBarTable bars;
   bars.take();
   fundih.JOBI(85) = 10;
   record(23, 2, status);
