@@ -3,6 +3,7 @@
 // the job, its data files and the listing.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,14 @@ class Boka3Run : public e2etest::DemoInstallation<Boka3Run> {
     ASSERT_EQ(tesfund::write_bytes(data(18).string(), file), 0);
   }
   std::string out() const { return read_file(root_ / "out.txt") + read_file(root_ / "shots" / "boxes.log"); }
+  // The job text of a job file.
+  std::string job_text(const fs::path& p) const {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(tesfund::read_bytes(p.string(), bytes), 0) << p;
+    std::string text, error;
+    EXPECT_TRUE(tesfund::job_text_from_file(bytes, text, error)) << error;
+    return text;
+  }
 
   // The design of position `pos` by BOKA2, which must hand it to BOKA3; the result file it
   // leaves in the work folder.
@@ -93,7 +102,19 @@ class Boka3Run : public e2etest::DemoInstallation<Boka3Run> {
   // input, that is, when an editor was drawn.
   std::string drew_nothing_script() const { return script_variable("shot waited\n"); }
   bool waited() const { return fs::exists(root_ / "shots" / "waited.png"); }
+  // Text row `row` (1 to 25) of the dump `name`.
+  std::string shot_row(const std::string& name, int row) const {
+    std::istringstream text(read_file(root_ / "shots" / (name + ".txt")));
+    std::string line;
+    for (int r = 1; r <= row; ++r)
+      if (!std::getline(text, line)) return std::string();
+    return line;
+  }
 };
+
+// The key scripts that finish the bar-position editor and the bar-placement editor: page
+// forward from the first field, Enter at the end field.
+const std::string kFinishBoth = "key PgDn\nkey Enter\nkey PgDn\nkey Enter\n";
 
 // A job the program cannot take: a message naming the file and the fault, "STAPEL", the
 // lock released, nothing written, exit 1.
@@ -126,6 +147,109 @@ TEST_F(Boka3Run, RefusedJobsEndOnTheAbortRoad) {
     EXPECT_FALSE(fs::exists(data(10)));
     EXPECT_FALSE(fs::exists(data(3)));
   }
+}
+
+// A batch run whose batch word 2 is above 1 skips the editors: the design's results are
+// stored as they are, the job is not rewritten, the listing and plan entry follow, and the
+// run hands the batch back.
+TEST_F(Boka3Run, BatchWord2Above1KeepsTheDesign) {
+  for (const std::int32_t pos : {kFund1, 9}) {
+    SCOPED_TRACE("position " + std::to_string(pos));
+    TearDown();
+    SetUp();
+    run_mode(2);
+    batch_word2(2);
+    const std::string arb10 = design(pos);
+    char name[16];
+    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 18);
+    const std::string job = read_file(project() / name);
+    EXPECT_EQ(run(drew_nothing_script()), 0) << out();
+    EXPECT_EQ(spawned(), "STAPEL") << out();
+    EXPECT_FALSE(waited());
+    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 10);
+    EXPECT_TRUE(read_file(project() / name) == arb10) << "data file 10 is not the design's result file";
+    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 18);
+    EXPECT_TRUE(read_file(project() / name) == job) << "data file 18 changed";
+    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 3);
+    EXPECT_TRUE(fs::exists(project() / name));
+    EXPECT_FALSE(fs::exists(project() / "LOCKS" / (std::string(name).substr(3, 4))));
+    EXPECT_EQ(lock_events().back(), "UnLockPosition") << log();
+  }
+}
+
+// Batch word 2 as the suite's own batch writes it (1): the editors are shown, a key script
+// finishes them, and the run hands the batch back.
+TEST_F(Boka3Run, BatchWord2Of1ShowsTheEditors) {
+  run_mode(2);
+  batch_word2(1);
+  design();
+  EXPECT_EQ(run(script_variable("shot waited\n" + kFinishBoth)), 0) << out();
+  EXPECT_TRUE(waited());
+  EXPECT_EQ(spawned(), "STAPEL") << out();
+  EXPECT_TRUE(fs::exists(data(3)));
+  EXPECT_FALSE(locked());
+}
+
+// Status 3: no editor, the results rebuilt from the job as it stands.
+TEST_F(Boka3Run, Status3DrawsNoEditorAndRebuildsTheResults) {
+  const std::string arb10 = design();
+  store_job("JOBI(79) = 3\n");
+  fs::remove(p1w() / "ARB10");
+  EXPECT_EQ(run(drew_nothing_script()), 0) << out();
+  EXPECT_EQ(spawned(), "Lexor32") << out();
+  EXPECT_FALSE(waited());
+  EXPECT_EQ(read_file(data(10)).size(), 6000u);
+  EXPECT_TRUE(read_file(data(10)) == read_file(p1w() / "ARB10")) << "data file 10 is not the rebuilt result file";
+  EXPECT_FALSE(locked());
+}
+
+// Ending the editing with Esc after a change: the job keeps its stored form, data file
+// 18 is as it was, and the results are built from it.
+TEST_F(Boka3Run, EndingTheEditingDropsTheEdits) {
+  design();
+  const std::string job = read_file(data(18));
+  // The bar position inserted a second time (a change of the job), then Esc.
+  EXPECT_EQ(run(script_variable("on-end fail\nkey Alt+E\nshot edited\nkey Esc\n")), 0) << out();
+  EXPECT_EQ(shot_row("edited", 7).substr(0, 12), "    2      3") << read_file(root_ / "shots" / "edited.txt");
+  EXPECT_EQ(spawned(), "Lexor32") << out();
+  EXPECT_TRUE(read_file(data(18)) == job) << "data file 18 changed";
+  EXPECT_TRUE(read_file(p1w() / "arb18") == job) << "arb18 changed";
+  EXPECT_FALSE(locked());
+}
+
+// JOBI(79) of the job text of a job file.
+std::string status_word(const std::string& job) {
+  const std::size_t at = job.find("\nJOBI(79) = ");
+  if (at == std::string::npos) return "0";
+  const std::size_t from = at + 12;
+  return job.substr(from, job.find_first_of(" \n", from) - from);
+}
+
+// Finishing both editors without a change: the job keeps its status, the results, the
+// listing with its sketch and drawings, the plan entry, the viewer; the lock BOKA2 kept is
+// taken over and released.
+TEST_F(Boka3Run, FinishingUnchangedKeepsTheStatusAndListsThePosition) {
+  design();
+  const std::string before = job_text(data(18));
+  EXPECT_EQ(run(script_variable("on-end fail\n" + kFinishBoth)), 0) << out();
+  EXPECT_EQ(spawned(), "Lexor32") << out();
+  EXPECT_EQ(status_word(job_text(data(18))), status_word(before)) << job_text(data(18));
+  for (int n : {3, 10, 111, 112, 113, 114}) EXPECT_TRUE(fs::exists(data(n))) << n;
+  EXPECT_FALSE(fs::exists(data(115)));
+  EXPECT_EQ(read_file(project() / "PLANN").substr((kFund1 - 1) * 400 + 2, 1), "1");
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(lock_events().back(), "UnLockPosition") << log();
+}
+
+// Finishing after a change (the bar position inserted a second time): status 2 stored.
+TEST_F(Boka3Run, FinishingAfterAChangeStoresStatus2) {
+  design();
+  ASSERT_NE(status_word(job_text(data(18))), "2");
+  EXPECT_EQ(run(script_variable("on-end fail\nkey Alt+E\n" + kFinishBoth)), 0) << out();
+  const std::string job = job_text(data(18));
+  EXPECT_EQ(status_word(job), "2") << job;
+  EXPECT_NE(job.find("\nJOBI(60) = 2 6"), std::string::npos) << job;
+  EXPECT_TRUE(read_file(p1w() / "arb18") == read_file(data(18)));
 }
 
 // The hand-over file of the 3D model cannot be written (a folder of its name stands in the

@@ -53,4 +53,19 @@ for pos in GW-STAT GW-INST; do
 done
 expect GW-STAT "steady, water levels at the 2 control points 2.25 to 2.75 m; last changes: mean 0.0003 cm, largest -0.0017 cm"
 expect GW-INST "transient, water levels at 1:00:00 h:min:s: point 1 2.249 m, point 2 2.748 m"
+# The footing: designed, detailed with the editors finished unchanged, listed with its
+# sketch and drawings, recorded as calculated and unlocked; the totals of the steel
+# summary, the viewer's PDF.
+expect FUND1 "designed and detailed, 1 position(s), 6 placement(s)"
+expect FUND1 "totals bar length 55.20 m, weight 49.02 kg"
+listing=$(echo "$out" | sed -n 's/^demo: FUND1: listing \([^ ]*\) .*/\1/p')
+[ -s "$listing" ] || { echo "FUND1: listing '$listing' missing"; exit 1; }
+for n in 111 112 113 114; do
+  [ -s "${listing%.003}.$n" ] || { echo "FUND1: no metafile ${listing%.003}.$n"; exit 1; }
+done
+pdf=$(echo "$out" | sed -n "s/^demo: FUND1: PDF //p")
+[ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || { echo "FUND1: '$pdf' is not a PDF"; exit 1; }
+flag=$(dd if="$plan" bs=1 skip=$((7 * 400 + 2)) count=1 2>/dev/null)
+[ "$flag" = 1 ] || { echo "FUND1: listing flag '$flag'"; exit 1; }
+[ ! -e "$work/home/drives/c/TESSARO/W1/D1/LOCKS/0008" ] || { echo "FUND1: the lock is left"; exit 1; }
 echo "main job ok"
