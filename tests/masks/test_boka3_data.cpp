@@ -1,9 +1,11 @@
 // The installation data of the detailing program of the footings, checked as the program
 // uses it: every help and message number it shows resolves to a record of boka.txt whose
 // rectangle holds its text, the messages that carry a value leave blank cells for it
-// inside their rectangle on row 22, and the editors' tables lie on the screen.
+// inside their rectangle on row 22, the editors' tables lie on the screen and the captions
+// of the drawing options fit their boxes with a letter at the hotkey.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/detail/bkn4_options.h"
 #include "framework/screen/masks.h"
 #include "help_source.h"
 #include "masks_fixture.h"
@@ -131,6 +134,39 @@ TEST_F(BokaMasks, TablesLieOnTheScreen) {
     const int b = tes::mskpar(1) + tes::mskpar(3) + tes::mskpar(5) - 97;
     EXPECT_LT(t, b);
     EXPECT_LE(b, m.last_b);
+  }
+}
+
+// The captions of the drawing options: in the editor's panel (mask 41 of BOKARECH.MSK,
+// boxes 12 columns wide) and in the options dialog (mask 150 of fdmt_ein.msk): each fits
+// its box and has a letter at its hotkey.
+TEST_F(BokaMasks, OptionCaptionsFitWithALetterAtTheHotkey) {
+  struct Source {
+    const char* file;
+    int mask;
+  };
+  for (const Source src : {Source{"BOKARECH.MSK", 41}, Source{"fdmt_ein.msk", 150}}) {
+    write_file(program_ / src.file,
+               rt::utf8_to_cp850(read_text(std::filesystem::path(TES_SOURCE_DIR) / "data/p1w" / src.file)));
+  }
+  for (const tes::Bkn4Option& o : tes::kBkn4Options) {
+    SCOPED_TRACE("option bit " + std::to_string(o.bit));
+    const struct {
+      const char* file;
+      int mask, text, width, hot;
+    } captions[] = {{"BOKARECH.MSK", 41, o.panel_text, 12, o.panel_hot},
+                    {"fdmt_ein.msk", 150, o.dialog_text, o.dialog_width, o.dialog_hot}};
+    for (const auto& c : captions) {
+      SCOPED_TRACE(std::string(c.file) + " mask " + std::to_string(c.mask) + " text " + std::to_string(c.text));
+      boxes().clear();
+      tes::rdmsk(c.file, c.mask);
+      ASSERT_EQ(tes::rdmsk_status(), 0);
+      const std::string text = tes::msktxt(c.text).trimmed();
+      EXPECT_LE(static_cast<int>(text.size()), c.width) << text;
+      ASSERT_GE(c.hot, 1);
+      ASSERT_LE(c.hot, static_cast<int>(text.size())) << text;
+      EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(text[static_cast<std::size_t>(c.hot - 1)]))) << text;
+    }
   }
 }
 
