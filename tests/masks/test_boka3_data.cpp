@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "help_source.h"
 #include "masks_fixture.h"
 #include "rt/codepage.h"
+#include "rt/units.h"
 
 namespace {
 
@@ -103,6 +105,71 @@ TEST_F(BokaHelp, MessagesWithAValueLeaveItsCellsBlankOnRow22) {
       EXPECT_NE(line.substr(0, static_cast<std::size_t>(at - col)).find_first_not_of(' '), std::string::npos);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The format lines of the listing masks (BOKAAUS.MSK): each writes its items, one of each
+// edit descriptor's kind, within the 66 columns a listing line prints.
+TEST(BokaListingMasks, FormatLinesWriteWithin66Columns) {
+  const std::string file =
+      rt::utf8_to_cp850(read_text(fs::path(TES_SOURCE_DIR) / "data/p1w/BOKAAUS.MSK"));
+  std::istringstream in(file);
+  std::string line;
+  int formats = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line.resize(rt::len_trim(line));
+    if (line.size() < 2 || line.front() != '(' || line.back() != ')') continue;
+    SCOPED_TRACE(line);
+    ++formats;
+    // One item per data edit descriptor (a repeat count makes that many).
+    std::vector<std::int32_t> ints;
+    std::vector<float> reals;
+    std::vector<std::string> texts;
+    std::vector<char> kinds;
+    bool quoted = false;
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+      const char ch = line[i];
+      if (ch == '\'') {
+        quoted = !quoted;
+        continue;
+      }
+      if (quoted) continue;
+      std::size_t j = i;
+      int repeat = 0;
+      while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) repeat = repeat * 10 + (line[j++] - '0');
+      const char d = static_cast<char>(std::toupper(static_cast<unsigned char>(line[j])));
+      if (d != 'I' && d != 'F' && d != 'E' && d != 'A') {
+        i = j;
+        continue;
+      }
+      int width = 0;
+      std::size_t k = j + 1;
+      while (k < line.size() && std::isdigit(static_cast<unsigned char>(line[k]))) width = width * 10 + (line[k++] - '0');
+      while (k < line.size() && (line[k] == '.' || std::isdigit(static_cast<unsigned char>(line[k])))) ++k;
+      for (int r = 0; r < std::max(repeat, 1); ++r) {
+        kinds.push_back(d);
+        if (d == 'A') texts.push_back(std::string(static_cast<std::size_t>(width > 0 ? width : 16), 'x'));
+      }
+      i = k - 1;
+    }
+    ints.resize(kinds.size(), 1);
+    reals.resize(kinds.size(), 1.0f);
+    std::vector<rt::Item> items;
+    std::size_t t = 0;
+    for (std::size_t n = 0; n < kinds.size(); ++n) {
+      if (kinds[n] == 'I') items.push_back(rt::item(ints[n]));
+      else if (kinds[n] == 'A') items.push_back(rt::item(rt::CharsRef{texts[t].data(), texts[t].size()})), ++t;
+      else items.push_back(rt::item(reals[n]));
+    }
+    rt::Chars<200> out;
+    EXPECT_TRUE(rt::write_internal(out.ref(), line, items).ok());
+    EXPECT_LE(rt::len_trim(out.view()), 66u) << out.trimmed();
+  }
+  EXPECT_GT(formats, 0);
 }
 
 }  // namespace
