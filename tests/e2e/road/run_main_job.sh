@@ -63,6 +63,13 @@ listing=$(echo "$out" | sed -n 's/^demo: FUND1: listing \([^ ]*\) .*/\1/p')
 for n in 111 112 113 114; do
   [ -s "${listing%.003}.$n" ] || { echo "FUND1: no metafile ${listing%.003}.$n"; exit 1; }
 done
+text=$(echo "$out" | sed -n 's/^demo: FUND1: listing .* (text: \(.*\))$/\1/p')
+for heading in Stabpositionen Stahlliste; do
+  grep -q "^$heading" "$text" || { echo "FUND1: the viewer's text has no heading $heading"; exit 1; }
+done
+for n in 111 112 113 114; do
+  grep -qF "[Bild dat0008.$n]" "$text" || { echo "FUND1: the viewer's text shows no picture dat0008.$n"; exit 1; }
+done
 pdf=$(echo "$out" | sed -n "s/^demo: FUND1: PDF //p")
 [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || { echo "FUND1: '$pdf' is not a PDF"; exit 1; }
 flag=$(dd if="$plan" bs=1 skip=$((7 * 400 + 2)) count=1 2>/dev/null)
