@@ -71,10 +71,26 @@ struct JobFault {
   std::int32_t index = 0;
 };
 JobFault job_check();
+// The parts of job_check, in its order: the placements (-11), the shape codes (-62), the
+// shape records (-88), the schedule rows (-89).
+JobFault placement_check();
+JobFault position_check();
+JobFault schedule_check();
+// The rows the steel schedule makes of the job's placements (bar positions checked).
+std::int32_t schedule_rows();
 
 // BOKPLV: the results rebuilt from the job (FU2, FUNB49, ARB10, ARB1, ARB2). Returns 0, or
-// the message of the first fault (nothing rewritten then).
+// the message of the first fault (nothing rewritten then), or, when a file could not be
+// written, that transfer's positive status.
 std::int32_t BOKPLV();
+// The whole end of BOKPLV: the job's fault (with its number for the message), or the failing
+// file ("FU2", "ARB10", "ARB1", "ARB2") with its status; all 0 and empty after a build.
+struct ResultBuildEnd {
+  JobFault fault;
+  std::int32_t file_status = 0;
+  const char* file = "";
+};
+ResultBuildEnd rebuild_results();
 // Bokplb: FU5 and FU6 from the bar positions, then FU4 from the placements.
 void Bokplb(rt::Array<float, 640>& FU4, rt::Array<float, 32>& FU5, rt::Array<float, 500>& FU6);
 // Bokplk: PLC(i,4) of the first placement i with PLC(i,1) = p; 0 when none uses p.

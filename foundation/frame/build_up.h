@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,8 +49,16 @@ std::int32_t FUNDBL(std::int32_t unit1, std::int32_t unit2, std::int32_t& status
                     rt::Array<float, 150>& a1, rt::Chars<16>& name1, std::int32_t& k2, float& v2,
                     rt::Array<float, 50>& a2, rt::Chars<16>& name2, std::string& fault);
 
-// "FU2" and "FU7" created anew and empty in the work folder (before every schedule).
+// ARB1 on unit1 and ARB2 on unit2 opened as existing word files in the work folder: 0 or
+// the first failing open's status; closed after the word buffer went back to its file (the
+// first failing status into `status`, when it held none).
+std::int32_t open_work_files(std::int32_t unit1, std::int32_t unit2);
+void close_work_files(std::int32_t unit1, std::int32_t unit2, std::int32_t& status);
+
+// "FU2" and "FU7" created anew and empty in the work folder (before every schedule); "FU2"
+// alone for a schedule without starter bars.
 std::int32_t create_schedule_scratch_files();
+std::int32_t create_schedule_file();
 
 // The arrays of one build-up with their running counts.
 struct BuildUpArrays {
@@ -76,6 +85,11 @@ BuildUpResult build_up(BuildUpArrays& a, std::int32_t control);
 // ARB10 from the arrays (FU4 with nint(BV(3)) words, FU5 with K5, FU6 with K6): 0 or the
 // status of the first failing transfer.
 std::int32_t write_arb10(const BuildUpArrays& a);
+// ARB10 created anew with the three result records (FU4 with n4 words, FU5 with n5, FU6 with
+// n6, titles of capacity 60) and, with a name, the text record of the position name.
+std::int32_t write_result_file(std::int32_t n4, std::span<const float> fu4, std::int32_t n5,
+                               std::span<const float> fu5, std::int32_t n6, std::span<const float> fu6,
+                               const rt::Chars<16>* name);
 // The debug listings, list-directed on unit 55.
 std::int32_t write_bv0(const BuildUpArrays& a);
 std::int32_t write_fux1(const BuildUpArrays& a);

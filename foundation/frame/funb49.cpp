@@ -44,6 +44,13 @@ struct Build {
   }
 };
 
+// The family codes the first two passes take (by the angle), and the third (every angle).
+constexpr int kCodes12[] = {1, 2, 3, 101, 102, 103, 104, 105, 107};
+constexpr int kCodes3[] = {100, 104, 106, 107};
+
+// The third pass runs for every footing type but 2, 3 and 4.
+bool third_pass(float type) { return !(type == 2.0f || type == 3.0f || type == 4.0f); }
+
 // Snaps the angles the design wrote in single precision to the schedule's values.
 void snap(std::span<float> fu4, std::int32_t n4) {
   const long last = std::min<long>(n4, static_cast<long>(fu4.size()));
@@ -68,10 +75,7 @@ ResultLimit build(Build& b, const CalcRecord& BGV, std::int32_t rw, std::int32_t
     for (long k = 1; k <= 8; ++k) r[static_cast<std::size_t>(k)] = word(b.fu4, rw * (j - 1) + k);
     rec.push_back(r);
   }
-  const float type = BGV(18);
-  const bool pass3 = !(type == 2.0f || type == 3.0f || type == 4.0f);
-  static constexpr int kCodes12[] = {1, 2, 3, 101, 102, 103, 104, 105, 107};
-  static constexpr int kCodes3[] = {100, 104, 106, 107};
+  const bool pass3 = third_pass(BGV(18));
   auto collect = [&](int pass, int K) -> ResultLimit {
     for (const auto& r : rec) {
       const long p = num::nint(r[1]);
@@ -212,6 +216,13 @@ ResultLimit build(Build& b, const CalcRecord& BGV, std::int32_t rw, std::int32_t
 }
 
 }  // namespace
+
+std::int32_t schedule_rows_of(std::int32_t code, float type) {
+  const auto takes = [code](std::span<const int> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+  };
+  return (takes(kCodes12) ? 1 : 0) + (third_pass(type) && takes(kCodes3) ? 1 : 0);
+}
 
 ResultLimit FUNB49(std::int32_t& status, std::int32_t /*control*/, rt::Array<float, 150>& BV, const CalcRecord& BGV,
                    std::int32_t& n4, std::int32_t& n5, std::int32_t& n6, std::span<float> fu4, std::span<float> fu5,

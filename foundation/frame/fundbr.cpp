@@ -81,22 +81,6 @@ bool read_array(std::int32_t unit, std::int32_t& status, std::int32_t& k, float&
   return true;
 }
 
-std::int32_t open_work_files(std::int32_t u1, std::int32_t u2) {
-  std::int32_t s1 = 0, s2 = 0;
-  Openan(u1, s1, 4, "ARB1", kOpenOld, kFormUnformatted, kAccessDirect, kWordRecordBytes, kWorkSlot);
-  Openan(u2, s2, 4, "ARB2", kOpenOld, kFormUnformatted, kAccessDirect, kWordRecordBytes, kWorkSlot);
-  return s1 != 0 ? s1 : s2;
-}
-
-void close_work_files(std::int32_t u1, std::int32_t u2, std::int32_t& status) {
-  first_error(status, Lib44nf());
-  std::int32_t c1 = 0, c2 = 0;
-  close_word_unit(u1, c1);
-  close_word_unit(u2, c2);
-  first_error(status, c1);
-  first_error(status, c2);
-}
-
 std::int32_t run_mode() {
   std::int32_t mode = 0;
   Zeilzn(6, -1, mode, 1, " ");
@@ -155,6 +139,23 @@ ResultLimit arb10_limit(const BuildUpArrays& a) {
 
 void set_determination(Determination d) { determination() = std::move(d); }
 
+std::int32_t open_work_files(std::int32_t u1, std::int32_t u2) {
+  std::int32_t s1 = 0, s2 = 0;
+  Openan(u1, s1, 4, "ARB1", kOpenOld, kFormUnformatted, kAccessDirect, kWordRecordBytes, kWorkSlot);
+  Openan(u2, s2, 4, "ARB2", kOpenOld, kFormUnformatted, kAccessDirect, kWordRecordBytes, kWorkSlot);
+  return s1 != 0 ? s1 : s2;
+}
+
+void close_work_files(std::int32_t u1, std::int32_t u2, std::int32_t& status) {
+  first_error(status, Lib44nf());
+  std::int32_t c1 = 0, c2 = 0;
+  close_word_unit(u1, c1);
+  close_word_unit(u2, c2);
+  first_error(status, c1);
+  first_error(status, c2);
+}
+
+
 void FUNDBS(std::int32_t unit1, std::int32_t unit2, std::int32_t& /*status*/, std::int32_t k1, float v1,
             const rt::Array<float, 150>& a1, const rt::Chars<16>& name1, std::int32_t k2, float v2,
             const rt::Array<float, 50>& a2, const rt::Chars<16>& name2) {
@@ -172,14 +173,27 @@ std::int32_t FUNDBL(std::int32_t unit1, std::int32_t unit2, std::int32_t& status
   return 0;
 }
 
-std::int32_t create_schedule_scratch_files() {
-  std::int32_t s2 = 0, s7 = 0;
+std::int32_t create_schedule_file() {
+  std::int32_t s2 = 0;
   Lib44nn(1, 0, kScheduleUnit, kWorkSlot, s2, 3, "FU2");
+  return s2;
+}
+
+std::int32_t create_schedule_scratch_files() {
+  const std::int32_t s2 = create_schedule_file();
+  std::int32_t s7 = 0;
   Lib44nn(1, 0, kStarterUnit, kWorkSlot, s7, 3, "FU7");
   return s2 != 0 ? s2 : s7;
 }
 
 std::int32_t write_arb10(const BuildUpArrays& a) {
+  return write_result_file(num::nint(a.BV(3)), a.FU4.v, a.k5, a.FU5.v, a.k6, a.FU6.v,
+                           a.BV(101) > 0.0f ? &a.name1 : nullptr);
+}
+
+std::int32_t write_result_file(std::int32_t n4, std::span<const float> fu4, std::int32_t n5,
+                               std::span<const float> fu5, std::int32_t n6, std::span<const float> fu6,
+                               const rt::Chars<16>* name) {
   const std::int32_t unit = commal.u_arb0;
   std::int32_t st = 0;
   Lib44nn(1, kArb10Words, unit, kWorkSlot, st, 5, "ARB10");
@@ -191,14 +205,14 @@ std::int32_t write_arb10(const BuildUpArrays& a) {
   first_error(st, Lib44nw(unit, static_cast<float>(kArb10Words)));
   first_error(st, Lib44nw(unit, 0.0f));
   std::int32_t s = 0, next = 0;
-  Ergdatr(kErgFirstRecord, unit, s, 0, next, 1, kFu4Words, num::nint(a.BV(3)), a.FU4.v, kTitleCapacity, 46, kTitle4);
+  Ergdatr(kErgFirstRecord, unit, s, 0, next, 1, kFu4Words, n4, fu4, kTitleCapacity, 46, kTitle4);
   first_error(st, s);
-  Ergdatr(next, unit, s, 0, next, 2, kFu5Entries, a.k5, a.FU5.v, kTitleCapacity, 46, kTitle5);
+  Ergdatr(next, unit, s, 0, next, 2, kFu5Entries, n5, fu5, kTitleCapacity, 46, kTitle5);
   first_error(st, s);
-  Ergdatr(next, unit, s, 0, next, 3, kFu6Words, a.k6, a.FU6.v, kTitleCapacity, 40, kTitle6);
+  Ergdatr(next, unit, s, 0, next, 3, kFu6Words, n6, fu6, kTitleCapacity, 40, kTitle6);
   first_error(st, s);
-  if (a.BV(101) > 0.0f) {
-    Ergdatt(next, unit, s, 2, 2, 0, next, 1, 16, 16, 2, {}, 48, 44, kTitleName, a.name1.view());
+  if (name != nullptr) {
+    Ergdatt(next, unit, s, 2, 2, 0, next, 1, 16, 16, 2, {}, 48, 44, kTitleName, name->view());
     first_error(st, s);
   }
   lib44.pos(unit) = 2;

@@ -24,6 +24,11 @@ ResultLimit FUNB49(std::int32_t& status, std::int32_t control, rt::Array<float, 
                    std::int32_t& n4, std::int32_t& n5, std::int32_t& n6, std::span<float> fu4, std::span<float> fu5,
                    std::span<float> fu6, std::int32_t record_words = 8);
 
+// The rows one placement record of family code `code` takes in a build of the schedule of
+// footing type `type` (BGV(18)): one in the pass of its angle when the first two passes
+// take the code, one more in the third pass; 0 for a code no pass takes.
+std::int32_t schedule_rows_of(std::int32_t code, float type);
+
 // FUNB51: the starter bars of a single footing (kinds 1 and 5 with a length addition not
 // below 0), appended to the result arrays behind the schedule's positions. `result` 0; 2 when
 // the reinforcement ratio exceeds 6 % (nothing appended); 1 when more than 480 placement words
