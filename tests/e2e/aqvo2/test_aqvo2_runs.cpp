@@ -197,6 +197,32 @@ TEST_F(Aqvo2Run, AComputedPositionIsListedEnteredAndHandedOn) {
   }
 }
 
+// The installation's demo positions, handed over as the input program's compute action
+// does: each is computed and listed without a message and handed to the viewer.
+TEST_F(Aqvo2Run, TheDemoPositionsComputeWithoutAMessage) {
+  for (const auto& [name, number] : {std::pair<std::string, int>{"GW-STAT", 6}, {"GW-INST", 7}}) {
+    SCOPED_TRACE(name);
+    TearDown();
+    SetUp();
+    tes::ArbiRecord a = hand_over_record(name, number);
+    a.code = "F.111";
+    a.ret_prog = "aqvo1.EXE";
+    a.ret_len = 9;
+    store_hand_over(a);
+    ASSERT_EQ(tes::Stapwr(13, a.name, a.code, 1), 0);
+    const std::string before = read_file(project() / "PLANN");
+    ASSERT_GE(before.size(), static_cast<std::size_t>(number) * 400);
+    EXPECT_EQ(before.substr(static_cast<std::size_t>(number - 1) * 400 + 345, 16), name + std::string(16 - name.size(), ' '));
+    EXPECT_EQ(run(), 0) << read_file(root_ / "out.txt") << boxes();
+    EXPECT_EQ(spawned(), "Lexor32");
+    EXPECT_TRUE(boxes().empty()) << boxes();
+    EXPECT_EQ(read_file(project() / "PLANN")[static_cast<std::size_t>(number - 1) * 400 + 2], '1');
+    char listing[16];
+    std::snprintf(listing, sizeof listing, "dat%04d.003", number);
+    EXPECT_NE(read_file(project() / listing).find(name), std::string::npos);
+  }
+}
+
 TEST_F(Aqvo2Run, APositionLockedByAnotherUserIsLeftAlone) {
   ASSERT_EQ(ostrel::LockPosition(1, "jemand", kFolder), 0);
   const std::string arbi = read_file(p1w() / "arbi");
