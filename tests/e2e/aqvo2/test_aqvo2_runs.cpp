@@ -363,6 +363,28 @@ TEST_F(Aqvo2Run, ABatchRunShowsTheOutputStepsInTheProgressWindow) {
   EXPECT_EQ(steps, expected850);
 }
 
+// The same window in the program's own process: a box of the output phase (isolines
+// without a count, texts 348-349) waits for its key in front of the batch progress window,
+// which names the position, "Berechnung läuft ... " and the isoline section.
+TEST_F(Aqvo2Run, ABoxOfTheOutputWaitsInFrontOfTheProgressWindow) {
+  tes::GwModelBuilder b = strip_model();
+  b.model().SW(12) = tes::kYes;
+  b.model().OV(1) = 0;
+  write_model(b);
+  run_mode(2);
+  EXPECT_EQ(run("shot waiting\nkey Enter\n"), 0) << read_file(root_ / "out.txt") << boxes();
+  EXPECT_EQ(spawned(), "STAPEL");
+  EXPECT_EQ(plan_state(), '1');
+  EXPECT_NE(boxes().find("Winerr \"348-349"), std::string::npos) << boxes();
+  const std::string position = rt::utf8_to_cp850(shot_row("waiting", 8));
+  const std::string action = rt::utf8_to_cp850(shot_row("waiting", 10));
+  const std::string step = rt::utf8_to_cp850(shot_row("waiting", 11));
+  EXPECT_EQ(position.find(" GW-TEST "), 31u) << position;
+  EXPECT_EQ(action.find("Aktion"), 20u) << action;
+  EXPECT_EQ(action.find(rt::utf8_to_cp850(" Berechnung läuft ... ")), 31u) << action;
+  EXPECT_EQ(step.find(rt::utf8_to_cp850(" Isolinienpläne ")), 31u) << step;
+}
+
 // A balance area whose corner lies on no mesh line when the output looks for it (here
 // moved off the mesh by the solution step, after the mesh was made: the mesh generator
 // puts every corner of an area on its lines): the balance section shows texts 517-518,
