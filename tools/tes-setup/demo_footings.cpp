@@ -30,6 +30,14 @@ const std::vector<DemoFooting>& demo_footing_table() {
         {"Das Fundament von FUND1 als Auftrag der Version 0: ohne zweiten",
          "Namen, Modellnamen, Rundstahlliste und Einstellungen."}},
        "fund4.job"},
+      {{"FUND2", "Einzelfundament mit Anschlussbewehrung", "Fundament bewehren",
+        {"Einzelfundament 2,00 x 2,00 x 0,80 m unter einer Stütze 30/30 cm,",
+         "Anschlussbewehrung 8 Stäbe 16 mm mit 3 Bügeln 8 mm."}},
+       "fund2.job"},
+      {{"FUND3", "Blockfundament mit Köcher", "Fundament bewehren",
+        {"Blockfundament 2,00 x 2,00 x 1,00 m mit Köcher 0,50 x 0,50 m,",
+         "0,60 m tief, für eine Stütze 40/40 cm;", "Beton B 25, Betonstahl 500 S."}},
+       "fund3.job"},
   };
   return table;
 }

@@ -7,8 +7,9 @@
 
 namespace setup {
 
-// Enters FUND1 (a single footing, job version 4) and FUND4 (the same footing as a job of
-// version 0) unless the project's plan file holds them already.
+// Enters FUND1 (a single footing, job version 4), FUND4 (the same footing as a job of
+// version 0), FUND2 (a single footing with starter bars) and FUND3 (a block footing with a
+// pocket) unless the project's plan file holds them already.
 void demo_footings(Installer& in);
 
 }  // namespace setup

@@ -187,13 +187,15 @@ TEST_F(DemoPositions, PlanRecordsNameTheFourColumns) {
     EXPECT_NE(rec.substr(295, 50).find_first_not_of(' '), std::string::npos) << kNames[i] << ": description";
   }
   // The fifth slot holds the multi-part column, the sixth and seventh the groundwater
-  // positions, the eighth and ninth the demo footings, the tenth stays free.
+  // positions, the eighth to eleventh the demo footings, the twelfth stays free.
   EXPECT_EQ(plan.substr(4 * 400 + 345, 21), "MSTUETZE1       F.092");
   EXPECT_EQ(plan.substr(5 * 400 + 345, 21), "GW-STAT         F.111");
   EXPECT_EQ(plan.substr(6 * 400 + 345, 21), "GW-INST         F.111");
   EXPECT_EQ(plan.substr(7 * 400 + 345, 21), "FUND1           F.107");
   EXPECT_EQ(plan.substr(8 * 400 + 345, 21), "FUND4           F.107");
-  EXPECT_EQ(plan.substr(9 * 400 + 345, 21), std::string(21, ' '));
+  EXPECT_EQ(plan.substr(9 * 400 + 345, 21), "FUND2           F.107");
+  EXPECT_EQ(plan.substr(10 * 400 + 345, 21), "FUND3           F.107");
+  EXPECT_EQ(plan.substr(11 * 400 + 345, 21), std::string(21, ' '));
   // The load-transfer library finds each position by its name.
   for (int i = 0; i < 4; ++i) {
     rt::Chars<260> file;
