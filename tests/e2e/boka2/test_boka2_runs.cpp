@@ -71,6 +71,14 @@ class Boka2Run : public e2etest::DemoInstallation<Boka2Run> {
     EXPECT_TRUE(tesfund::job_text_from_file(bytes, text, error)) << error;
     return text;
   }
+  // The text of a word file.
+  std::string word_text(tesfund::WordKind kind, const fs::path& p) const {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(tesfund::read_bytes(p.string(), bytes), 0) << p;
+    std::string text, error;
+    EXPECT_TRUE(tesfund::word_text_from_file(kind, bytes, text, error)) << error;
+    return text;
+  }
   // Writes data file 18 from the job text of FUND1 with the lines `more` after it.
   void store_job(const std::string& more) {
     const std::string text = read_file(fs::path(TES_DATA_DIR) / "demo" / "fund1.job") + more;
@@ -158,7 +166,14 @@ TEST_F(Boka2Run, FUND1IsDesignedStoredAndHandedToTheDetailingProgram) {
   EXPECT_EQ(read_file(p1w() / "ARB1").size(), 1200u);
   EXPECT_EQ(read_file(p1w() / "ARB10").size(), 6000u);
   EXPECT_EQ(p1test::crlf_lines(read_file(p1w() / "bv0.TXT")).size(), 170u);
-  EXPECT_FALSE(read_file(p1w() / "FUX1.TXT").empty());
+  // The job, the work files and the result file as the design of example A leaves them
+  // (as text: a dump gives its file again byte for byte). The determination's spacing of
+  // 0.165 m comes as 164.99998 mm; FUX1.TXT prints it as 165.0000.
+  EXPECT_EQ(job, read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.txt"));
+  EXPECT_EQ(word_text(tesfund::WordKind::Words, p1w() / "ARB1"), read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.arb1"));
+  EXPECT_EQ(word_text(tesfund::WordKind::Words, p1w() / "ARB2"), read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.arb2"));
+  EXPECT_EQ(word_text(tesfund::WordKind::Titled, p1w() / "ARB10"), read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.arb10"));
+  EXPECT_EQ(read_file(p1w() / "FUX1.TXT"), read_file(fs::path(BOKA2_GOLDEN) / "example_a.fux1"));
 }
 
 // The demo footing FUND2: FUND1's footing 0.8 m high under a 0.3 x 0.3 m column, with 8
