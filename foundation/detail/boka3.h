@@ -107,5 +107,11 @@ void BOKAA(std::int32_t& status, std::int32_t unit);
 void Boka_ap(std::int32_t pp, const rt::Chars<14>& name);
 // BOKAA_G: the foundation drawings of the output listing.
 void BOKAA_G();
+// BOKAIF: the geometry section of the input listing; Bokaif2 and Bokaif1 its lines of two
+// values GEO(i), GEO(j) and of one value GEO(i) in the listing's length unit, written with
+// text `format` of the current mask and the label text `label`.
+void BOKAIF();
+void Bokaif2(std::int32_t format, std::int32_t label, std::int32_t i, std::int32_t j);
+void Bokaif1(std::int32_t format, std::int32_t label, std::int32_t i);
 
 }  // namespace tes

@@ -26,6 +26,31 @@
 
 namespace drawtest {
 
+// Footings of the drawing and listing tests, as job texts.
+// The worked single footing: type 1, 2.0 by 1.5 by 0.6 m, column 0.3 by 0.3 at 1.0 from
+// the low-x and 0.75 from the high-y edge, flat top.
+inline constexpr const char* kWorkedSingle =
+    "JOBI(1) = 1\n"
+    "JOBI(85) = 10\n"
+    "GEO(1) = 2 1.5 0.6 1 0.3 0.75 0.3\n"
+    "GEO(10) = 0.6 0.6\n";
+// A pocket footing: walls 0.8 m on a 0.5 m slab, walls and floor offsets of their own on
+// each side.
+inline constexpr const char* kChainPocket =
+    "JOBI(1) = 2\n"
+    "GEO(1) = 2.4 2 0.5 1.2 0.4 1 0.4\n"
+    "GEO(10) = 0.5 0.5\n"
+    "GEO(19) = 0.8 0.7 1 1.1 0.25 0.2 0.25 0.3 0.3 0.35 0.3 0.4 0.05 0.1 0.05 0.05 0.05\n";
+// A block footing by booklet 326 with a sloped top and a pocket 0.6 by 0.6 by 0.5 m.
+inline constexpr const char* kChainBlock =
+    "JOBI(1) = 4\n"
+    "GEO(1) = 2.4 2 0.8 1.2 0.4 1 0.4\n"
+    "GEO(10) = 0.5 0.5 0.1 0.1\n"
+    "GEO(16) = 0.5\n"
+    "GEO(20) = 0.5\n"
+    "GEO(37) = 0.6 0.6 0.5\n"
+    "GEO(45) = 0.15 0.15\n";
+
 // One record of a metafile: its opcode and the numbers of its data line (none for 67).
 struct Record {
   int op = 0;
@@ -87,27 +112,7 @@ class DrawTest : public fdtest::Scratch {
     std::stringstream want;
     want << g.rdbuf();
     EXPECT_FALSE(want.str().empty()) << path;
-    if (!same_drawing(got.str(), want.str())) {
-      EXPECT_EQ(got.str(), want.str()) << golden_name;
-    }
-  }
-  // Equal but for the last of the seven digits of a coordinate: the two compilers of the
-  // build do not round every intermediate length of the drawing alike, and a coordinate at
-  // the edge of its seventh digit then prints one unit apart.
-  static bool same_drawing(const std::string& a, const std::string& b) {
-    std::istringstream x(a), y(b);
-    std::string p, q;
-    while (true) {
-      const bool more_x = static_cast<bool>(x >> p), more_y = static_cast<bool>(y >> q);
-      if (more_x != more_y) return false;
-      if (!more_x) return true;
-      if (p == q) continue;
-      char* end_p = nullptr;
-      char* end_q = nullptr;
-      const double u = std::strtod(p.c_str(), &end_p), v = std::strtod(q.c_str(), &end_q);
-      if (*end_p != '\0' || *end_q != '\0' || end_p == p.c_str() || end_q == q.c_str()) return false;
-      if (std::fabs(u - v) > 2e-6 * std::max(std::fabs(u), std::fabs(v))) return false;
-    }
+    EXPECT_EQ(got.str(), want.str()) << golden_name;
   }
 };
 

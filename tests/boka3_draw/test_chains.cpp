@@ -16,19 +16,8 @@ const char* kSingle =
     "GEO(1) = 2.2 1.8 0.7 1.0 0.4 0.8 0.3\n"
     "GEO(10) = 0.4 0.4 0.1 0.15\n"
     "GEO(45) = 0.1 0.2\n";
-const char* kPocket =
-    "JOBI(1) = 2\n"
-    "GEO(1) = 2.4 2 0.5 1.2 0.4 1 0.4\n"
-    "GEO(10) = 0.5 0.5\n"
-    "GEO(19) = 0.8 0.7 1 1.1 0.25 0.2 0.25 0.3 0.3 0.35 0.3 0.4 0.05 0.1 0.05 0.05 0.05\n";
-const char* kBlock =
-    "JOBI(1) = 4\n"
-    "GEO(1) = 2.4 2 0.8 1.2 0.4 1 0.4\n"
-    "GEO(10) = 0.5 0.5 0.1 0.1\n"
-    "GEO(16) = 0.5\n"
-    "GEO(20) = 0.5\n"
-    "GEO(37) = 0.6 0.6 0.5\n"
-    "GEO(45) = 0.15 0.15\n";
+const char* const kPocket = kChainPocket;
+const char* const kBlock = kChainBlock;
 
 class Chains : public DrawTest {
  protected:

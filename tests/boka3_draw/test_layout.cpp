@@ -10,13 +10,7 @@ namespace {
 
 using tes::bokdraw;
 
-// Type 1, 2.0 by 1.5 by 0.6 m, column 0.3 by 0.3 at 1.0 from the low-x and 0.75 from the
-// high-y edge, flat top.
-const char* kFlat =
-    "JOBI(1) = 1\n"
-    "JOBI(85) = 10\n"
-    "GEO(1) = 2 1.5 0.6 1 0.3 0.75 0.3\n"
-    "GEO(10) = 0.6 0.6\n";
+const char* const kFlat = kWorkedSingle;
 
 class Layout : public DrawTest {
  protected:
