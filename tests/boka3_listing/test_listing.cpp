@@ -80,9 +80,8 @@ TEST_F(ListingTest, PlotFileReferenceRecords) {
 }
 
 TEST_F(ListingTest, DemoFootingFund1) {
-  // The demo job names no length unit of the listing (JOBI(5) and JOBR(5) are 0, which no
-  // format line of the geometry has): metres here.
-  load_file("data/demo/fund1.job", "JOBI(5) = 1\nJOBR(5) = 1\n");
+  // The demo job lists its geometry in metres (JOBI(5) and JOBR(5) 1).
+  load_file("data/demo/fund1.job");
   const auto lines = list();
   golden("fund1", lines);
   // One position: one sketch file, then the three drawings.
