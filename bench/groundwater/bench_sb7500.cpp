@@ -1,10 +1,12 @@
 // The out-of-core solver on the confined strip scaled to a 101 x 101 grid (10,201
 // equations, half band 101) in both backings of its work files, beside LAPACK's banded
 // solver and a plain in-memory banded elimination of the same system. Each run prints
-// the largest difference of the solutions from the out-of-core solver's.
+// the largest difference of the solutions from the out-of-core solver's; BM_Ratio prints
+// the solver's and dgbsv's times side by side with their ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -228,6 +230,53 @@ std::vector<double> plain(const Band& b) { return plain_banded(b); }
 BENCHMARK_CAPTURE(BM_Reference, plain_banded, plain)->Unit(benchmark::kMillisecond);
 #ifdef TES_HAVE_LAPACK
 BENCHMARK_CAPTURE(BM_Reference, dgbsv, lapack_banded)->Unit(benchmark::kMillisecond);
+
+// Milliseconds that `step` takes.
+template <class Step>
+double time_ms(Step step) {
+  const auto t0 = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The out-of-core solver against dgbsv on the same system, side by side in one run: the
+// median times of both backings and of dgbsv, their ratios (target: memory backing within
+// 1.2 x dgbsv) and the largest difference of the solutions. The rounds of the solver and
+// of dgbsv alternate, so that a load of the machine weighs on both alike.
+void BM_Ratio(benchmark::State& state) {
+  constexpr int kRounds = 7;
+  tes::BoxRecorder boxes;
+  for (auto _ : state) {
+    std::vector<double> memory, file, lapack;
+    std::vector<double> x;
+    for (tes::StoreBacking backing : {tes::StoreBacking::Memory, tes::StoreBacking::File}) {
+      if (!prepare(backing)) {
+        state.SkipWithError("the strip does not assemble");
+        return;
+      }
+      const Band band = read_band();
+      for (int r = 0; r < kRounds; ++r) {
+        tes::Sb7000();
+        (backing == tes::StoreBacking::Memory ? memory : file).push_back(time_ms([] { tes::Sb7500(); }));
+        lapack.push_back(time_ms([&] { x = lapack_banded(band); }));
+      }
+      if (backing == tes::StoreBacking::Memory) state.counters["max_difference"] = largest_difference(band, x);
+      close_stores();
+    }
+    const double dgbsv = median(lapack);
+    state.counters["sb7500_memory_ms"] = median(memory);
+    state.counters["sb7500_file_ms"] = median(file);
+    state.counters["dgbsv_ms"] = dgbsv;
+    state.counters["ratio_memory"] = median(memory) / dgbsv;
+    state.counters["ratio_file"] = median(file) / dgbsv;
+  }
+}
+BENCHMARK(BM_Ratio)->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

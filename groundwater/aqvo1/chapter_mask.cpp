@@ -16,33 +16,6 @@ namespace {
 
 constexpr std::int32_t kMessagesShown = 3;  // the fourth failing entry is taken
 
-void define(const ChapterMask& k) {
-  Paracm& p = paracm;
-  p.NTXT = static_cast<std::int32_t>(k.texts.size());
-  for (std::int32_t i = 1; i <= p.NTXT; ++i) {
-    const MaskText& t = k.texts[static_cast<std::size_t>(i - 1)];
-    p.TXT(i) = t.number;
-    p.TROW(i) = t.row;
-    p.TCOL(i) = t.col;
-  }
-  p.NFLD = static_cast<std::int32_t>(k.fields.size());
-  for (std::int32_t i = 1; i <= p.NFLD; ++i) {
-    const MaskField& f = k.fields[static_cast<std::size_t>(i - 1)];
-    p.FKIND(i) = f.kind;
-    p.FROW(i) = f.row;
-    p.FCOL(i) = f.col;
-    p.FMT(i) = f.format;
-    p.FORD(i) = f.order != 0 ? f.order : i;
-    p.FDIS(i) = 0;
-    if (f.kind == 5) p.RV(i) = f.menu;
-  }
-  Vuxe01(k.help, p.NFLD, p.FHELP, p.FENAB, p.FORD, p.INVORD, p.FMARK, p.FEDIT);
-  for (std::int32_t i = 1; i <= p.NFLD; ++i) {
-    const MaskField& f = k.fields[static_cast<std::size_t>(i - 1)];
-    if (f.help != 0) p.FHELP(i) = f.help;
-  }
-}
-
 // The counted limits of one bound for the field just entered (Vuxe03 tests only in the
 // edit state and only while no error is pending).
 void counted(const ChapterMask& k, std::int32_t bound, std::int32_t field, std::int32_t mode, std::int32_t& found,
@@ -101,12 +74,39 @@ void clear_visit(const ChapterMask& k) {
 
 }  // namespace
 
+void Define_mask(const std::vector<MaskText>& texts, const std::vector<MaskField>& fields, std::int32_t help) {
+  Paracm& p = paracm;
+  p.NTXT = static_cast<std::int32_t>(texts.size());
+  for (std::int32_t i = 1; i <= p.NTXT; ++i) {
+    const MaskText& t = texts[static_cast<std::size_t>(i - 1)];
+    p.TXT(i) = t.number;
+    p.TROW(i) = t.row;
+    p.TCOL(i) = t.col;
+  }
+  p.NFLD = static_cast<std::int32_t>(fields.size());
+  for (std::int32_t i = 1; i <= p.NFLD; ++i) {
+    const MaskField& f = fields[static_cast<std::size_t>(i - 1)];
+    p.FKIND(i) = f.kind;
+    p.FROW(i) = f.row;
+    p.FCOL(i) = f.col;
+    p.FMT(i) = f.format;
+    p.FORD(i) = f.order != 0 ? f.order : i;
+    p.FDIS(i) = 0;
+    if (f.kind == 5 || f.menu != 0.0f) p.RV(i) = f.menu;
+  }
+  Vuxe01(help, p.NFLD, p.FHELP, p.FENAB, p.FORD, p.INVORD, p.FMARK, p.FEDIT);
+  for (std::int32_t i = 1; i <= p.NFLD; ++i) {
+    const MaskField& f = fields[static_cast<std::size_t>(i - 1)];
+    if (f.help != 0) p.FHELP(i) = f.help;
+  }
+}
+
 MaskEnd Chapter_mask(ChapterMask& k) {
   Paracm& p = paracm;
   p.LASTFLD = 0;
   p.NAV = 0;
   p.NEWFLAG = aqvocm.VISIT(k.visit);
-  define(k);
+  Define_mask(k.texts, k.fields, k.help);
   if (p.NEWFLAG == 1 && p.LSTDONE < p.LSTCUR && k.defaults) k.defaults();
   Eas();
   p.FRESH = 1;

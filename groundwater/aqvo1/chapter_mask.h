@@ -68,6 +68,10 @@ enum class MaskEnd {
   Cancel,  // code 3: the chapter returns at once
 };
 
+// The texts and fields of a mask into paracm: field i takes entry position order (i when 0),
+// its menu when it carries one, and its own help number over the default help.
+void Define_mask(const std::vector<MaskText>& texts, const std::vector<MaskField>& fields, std::int32_t help);
+
 // Runs the mask. On Done the visit flag is cleared (unless a following mask was entered)
 // and NAV is 0; on Back the status line is redrawn and the flag cleared likewise; on
 // Cancel NAV is 3.

@@ -109,31 +109,14 @@ struct Run {
 
   // ---- the mask ----
   void define_mask() {
-    Paracm& p = paracm;
     gracom.GWROW = t.gw_row;
     gracom.GWCOL = t.gw_col;
-    p.NTXT = static_cast<std::int32_t>(t.texts.size());
-    for (std::int32_t i = 1; i <= p.NTXT; ++i) {
-      const TableText& x = t.texts[static_cast<std::size_t>(i - 1)];
-      p.TXT(i) = x.number;
-      p.TROW(i) = x.row;
-      p.TCOL(i) = x.col;
+    std::vector<MaskField> fields;
+    fields.reserve(t.fields.size());
+    for (const TableField& f : t.fields) {
+      fields.push_back({.kind = f.kind, .row = f.row, .col = f.col, .format = f.format, .help = f.help, .menu = f.menu});
     }
-    p.NFLD = nfields();
-    for (std::int32_t i = 1; i <= p.NFLD; ++i) {
-      const TableField& f = field(i);
-      p.FKIND(i) = f.kind;
-      p.FROW(i) = f.row;
-      p.FCOL(i) = f.col;
-      p.FMT(i) = f.format;
-      p.FORD(i) = i;
-      p.FDIS(i) = 0;
-      p.RV(i) = f.menu;
-    }
-    Vuxe01(t.default_help, p.NFLD, p.FHELP, p.FENAB, p.FORD, p.INVORD, p.FMARK, p.FEDIT);
-    for (std::int32_t i = 1; i <= p.NFLD; ++i) {
-      if (field(i).help != 0) p.FHELP(i) = field(i).help;
-    }
+    Define_mask(t.texts, fields, t.default_help);
   }
 
   // The row's values into the mask's fields, and back.

@@ -25,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+#include "groundwater/aqvo1/chapter_mask.h"
 #include "legacy/pages.h"
 #include "rt/chars.h"
 
@@ -34,9 +35,7 @@ namespace tes {
 inline constexpr std::int32_t kTableMaxRows = 20;
 
 // A text of the table's mask: catalogue number, row value (screen row + 2), column.
-struct TableText {
-  std::int32_t number = 0, row = 0, col = 0;
-};
+using TableText = MaskText;
 
 // What a field of the mask is bound to.
 inline constexpr std::int32_t kRowNumberField = 0;  // the current row's number (shown only)

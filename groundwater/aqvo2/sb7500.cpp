@@ -16,6 +16,10 @@
 #include "rt/format.h"
 #include "rt/units.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace tes {
 
 namespace {
@@ -31,6 +35,11 @@ struct Solver {
   long neq = (nx + 1) * (aqvocm.NY + 1L);
 
   float& at(long position, long slot) { return aqvo2work.EQ(position, slot); }
+  // The `count` positions of a slot from `first` on, both ends checked like at().
+  float* span(long first, long count, long slot) {
+    at(first + count - 1, slot);
+    return &at(first, slot);
+  }
   void read(long rec, long slot) { aqvo_lgl.read(rec, &at(1, slot), static_cast<std::size_t>(length)); }
   void write(long rec, long slot) { aqvo_lgl.write(rec, &at(1, slot), static_cast<std::size_t>(length)); }
   bool inactive(long slot) { return at(eq_flag(), slot) == kInactiveFlag; }
@@ -64,6 +73,42 @@ void report_coupling(long l) {
   std::cout.flush();
 }
 
+// e(k) += a(k) f for k = 0 .. count - 1, each sum taken in double and stored in single
+// precision; a zero coefficient a(k) leaves e(k) as it is. The two rows are different
+// slots of the window. Where the processor has AVX, vector instructions take four values
+// at a time: each value goes through the same conversions, product and sum as alone, so
+// the bits are the same; the rest goes one value at a time.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TES_SB7500_AVX 1
+__attribute__((target("avx"))) long update_avx(const float* __restrict a, float* __restrict e, long count, float f) {
+  const __m256d fd = _mm256_set1_pd(static_cast<double>(f));
+  const __m128 zero = _mm_setzero_ps();
+  long k = 0;
+  for (; k + 4 <= count; k += 4) {
+    const __m128 av = _mm_loadu_ps(a + k);
+    const __m128 ev = _mm_loadu_ps(e + k);
+    const __m128 sum = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_cvtps_pd(ev), _mm256_mul_pd(_mm256_cvtps_pd(av), fd)));
+    _mm_storeu_ps(e + k, _mm_blendv_ps(sum, ev, _mm_cmpeq_ps(av, zero)));
+  }
+  return k;
+}
+bool have_avx() {
+  static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
+  return avx;
+}
+#endif
+
+void update_row(const float* __restrict a, float* __restrict e, long count, float f) {
+  long k = 0;
+#if defined(TES_SB7500_AVX)
+  if (have_avx()) k = update_avx(a, e, count, f);
+#endif
+  for (; k < count; ++k) {
+    if (a[k] == 0.0f) continue;
+    e[k] = static_cast<float>(static_cast<double>(e[k]) + static_cast<double>(a[k]) * f);
+  }
+}
+
 // Forward elimination; false on a zero pivot.
 bool eliminate(Solver& v) {
   for (long s = 1; s <= std::min(v.slots, v.neq); ++s) v.read(s, s);
@@ -82,12 +127,10 @@ bool eliminate(Solver& v) {
         if (pivot == 0.0f) return false;
         const float f = static_cast<float>(-static_cast<double>(v.at(diag + n - m, t)) / pivot);
         v.at(rhs, t) = static_cast<float>(static_cast<double>(v.at(rhs, t)) + static_cast<double>(f) * v.at(rhs, s));
-        for (long l = n + 1; l <= last; ++l) {
-          const float a = v.at(diag + l - n, s);
-          if (a == 0.0f) continue;
-          float& e = v.at(diag + l - m, t);
-          e = static_cast<float>(static_cast<double>(e) + static_cast<double>(a) * f);
-        }
+        // Positions nx + 3 .. nx + 2 + last - n of the pivot row onto positions
+        // nx + 3 + n - m .. nx + 2 + last - m of equation m.
+        const long count = last - n;
+        update_row(v.span(diag + 1, count, s), v.span(diag + n + 1 - m, count, t), count, f);
       }
     }
     v.write(n, s);

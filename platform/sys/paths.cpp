@@ -194,41 +194,90 @@ bool drive_ready(char letter) {
 
 namespace {
 
-// The present drives with their folders made canonical, kept while the drives folder is
-// unchanged: its entries are the drives, so a drive added, removed or put elsewhere changes
-// its times. A drive whose folder could not be made canonical is tried again every time.
-struct DriveRoots {
-  std::string folder;  // the drives folder the list belongs to
+// What is known of the drives, kept while the drives folder is unchanged: its entries are
+// the drives, so a drive added, removed or put elsewhere changes its times. Each part is
+// made when it is first needed.
+struct DriveCache {
+  std::string folder;  // the drives folder it belongs to
   FileStamp seen;
+  // The present drives with their folders made canonical; a drive whose folder could not
+  // be made canonical is tried again every time.
+  bool roots_made = false;
   std::vector<std::pair<char, fs::path>> roots;
+  // The folder of each drive found ready; empty: not known, looked at when needed. A
+  // drive found not ready is not kept: its folder may come back without the drives
+  // folder changing (the target of a link).
+  fs::path ready[26];
 };
 
-// The drive holding `host` (canonical), with the part below the drive's folder; the first
-// in letter order when the folders of several drives hold it.
-char drive_of(const fs::path& host, fs::path& rel) {
-  if (host.empty()) return 0;
-  const std::string folder = drives_root().string();
-  struct stat st {};
-  if (io::stat(folder, st) != 0) return 0;
-  // Left to the end of the process on purpose: path look-ups may run in exit handlers.
-  static std::mutex& m = *new std::mutex;
-  static DriveRoots& cache = *new DriveRoots;
-  std::lock_guard lock(m);
-  if (cache.folder != folder || !(cache.seen == stamp_of(st))) {
-    cache.folder = folder;
-    cache.seen = stamp_of(st);
-    cache.roots.clear();
-    for (const DriveRoot& d : drives_present()) cache.roots.emplace_back(d.letter, canonical_or_empty(d.folder));
-  }
-  for (auto& [letter, root] : cache.roots) {
-    if (root.empty()) {
-      bool present = false;
-      root = canonical_or_empty(choose_drive_folder(drives_root(), letter, present));
+// The cache brought up to the drives folder's state, locked while it lives. Nothing is kept
+// while the drives folder cannot be looked at.
+class Drives {
+ public:
+  Drives() : lock_(mutex()) {
+    const std::string folder = drives_root().string();
+    struct stat st {};
+    there_ = io::stat(folder, st) == 0;
+    DriveCache& c = cache();
+    if (!there_ || c.folder != folder || !(c.seen == stamp_of(st))) {
+      c = DriveCache();
+      if (there_) {
+        c.folder = folder;
+        c.seen = stamp_of(st);
+      }
     }
-    if (!root.empty() && inside(host, root, rel)) return letter;
   }
-  return 0;
-}
+
+  // The drive holding `host` (canonical), with the part below the drive's folder; the
+  // first in letter order when the folders of several drives hold it.
+  char drive_of(const fs::path& host, fs::path& rel) {
+    if (host.empty() || !there_) return 0;
+    DriveCache& c = cache();
+    if (!c.roots_made) {
+      for (const DriveRoot& d : drives_present()) c.roots.emplace_back(d.letter, canonical_or_empty(d.folder));
+      c.roots_made = true;
+    }
+    for (auto& [letter, root] : c.roots) {
+      if (root.empty()) {
+        bool present = false;
+        root = canonical_or_empty(choose_drive_folder(drives_root(), letter, present));
+      }
+      if (!root.empty() && inside(host, root, rel)) return letter;
+    }
+    return 0;
+  }
+
+  // The drive's folder when it is ready (see ready_folder); `known`: it was found ready
+  // before and not looked at now.
+  bool ready(char letter, fs::path& folder, bool& known) {
+    const char up = upper_letter(letter);
+    known = false;
+    if (up < 'A' || up > 'Z') return false;
+    fs::path& kept = cache().ready[up - 'A'];
+    if (there_ && !kept.empty()) {
+      folder = kept;
+      known = true;
+      return true;
+    }
+    if (!ready_folder(up, folder)) return false;
+    if (there_) kept = folder;
+    return true;
+  }
+
+ private:
+  // Left to the end of the process on purpose: path look-ups may run in exit handlers.
+  static std::mutex& mutex() {
+    static std::mutex& m = *new std::mutex;
+    return m;
+  }
+  static DriveCache& cache() {
+    static DriveCache& c = *new DriveCache;
+    return c;
+  }
+
+  std::unique_lock<std::mutex> lock_;
+  bool there_ = false;
+};
 
 fs::path working_folder() {
   std::error_code ec;
@@ -240,7 +289,7 @@ fs::path working_folder() {
 
 char current_drive() {
   fs::path rel;
-  const char d = drive_of(working_folder(), rel);
+  const char d = Drives().drive_of(working_folder(), rel);
   return d != 0 ? d : 'C';
 }
 
@@ -298,21 +347,25 @@ HostPath host_path(std::string_view logical) {
   fs::path rel;
   fs::path cwd;
   char cwd_drive = 0;
-  // The working folder and its drive matter only to a name without a drive or a relative one.
-  if (!drive_given || !absolute) {
-    cwd = working_folder();
-    cwd_drive = drive_of(cwd, rel);
-  }
-  if (drive == 0) drive = cwd_drive != 0 ? cwd_drive : 'C';
-  if (!absolute && !drive_given && cwd_drive == 0) {
-    root = cwd;
-  } else {
-    if (!ready_folder(drive, root)) {
-      out.status = PATH_NOT_READY;
-      return out;
+  bool ready_known = false;  // the drive's folder is taken from the cache
+  {
+    Drives drives;
+    // The working folder and its drive matter only to a name without a drive or a relative one.
+    if (!drive_given || !absolute) {
+      cwd = working_folder();
+      cwd_drive = drives.drive_of(cwd, rel);
     }
-    if (!absolute && drive == cwd_drive) {
-      for (const auto& p : rel) parts.push_back(p.string());
+    if (drive == 0) drive = cwd_drive != 0 ? cwd_drive : 'C';
+    if (!absolute && !drive_given && cwd_drive == 0) {
+      root = cwd;
+    } else {
+      if (!drives.ready(drive, root, ready_known)) {
+        out.status = PATH_NOT_READY;
+        return out;
+      }
+      if (!absolute && drive == cwd_drive) {
+        for (const auto& p : rel) parts.push_back(p.string());
+      }
     }
   }
 
@@ -348,14 +401,39 @@ HostPath host_path(std::string_view logical) {
   // Each name is matched against its folder's entries, ignoring case. A path that exists
   // as it is written, or whose folder does, needs no look-up of the names above it: each
   // of them then exists as written and would be taken as it is.
-  fs::path whole = root;
-  for (const auto& p : parts) whole /= p;
+  const auto joined = [&] {
+    fs::path w = root;
+    for (const auto& p : parts) w /= p;
+    return w;
+  };
+  fs::path whole = joined();
   struct stat st {};
+  bool as_written = false, folder_as_written = false;
+  // The drive's root itself is not looked at here: a link whose target has gone is there.
+  const auto look = [&] {
+    as_written = !parts.empty() && io::lstat(whole.string(), st) == 0;
+    folder_as_written = !as_written && parts.size() > 1 && io::lstat(whole.parent_path().string(), st) == 0;
+  };
+  look();
+  if (!as_written && !folder_as_written && ready_known) {
+    // The drive was ready when it was last looked at, and nothing of the path is found in
+    // it: its folder may have gone without the drives folder changing (the target of a
+    // link), and the drive is then not ready.
+    const fs::path before = root;
+    if (!ready_folder(drive, root)) {
+      out.status = PATH_NOT_READY;
+      return out;
+    }
+    if (root != before) {
+      whole = joined();
+      look();
+    }
+  }
   std::size_t first = 0;  // names before it are taken as written
   bool last_absent = false;
-  if (io::lstat(whole.string(), st) == 0) {
+  if (as_written) {
     first = parts.size();
-  } else if (!parts.empty() && (parts.size() == 1 || io::lstat(whole.parent_path().string(), st) == 0)) {
+  } else if (folder_as_written || parts.size() == 1) {
     first = parts.size() - 1;
     last_absent = true;  // in the folder as written, which is the folder it resolves to
   }
@@ -387,7 +465,7 @@ std::string logical_path(const fs::path& host) {
   const fs::path c = fs::weakly_canonical(host, ec);
   if (ec) return {};
   fs::path rel;
-  const char d = drive_of(c, rel);
+  const char d = Drives().drive_of(c, rel);
   if (d == 0) return {};
   std::string out{d, ':'};
   for (const auto& p : rel) {

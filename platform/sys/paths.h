@@ -43,7 +43,11 @@ char current_drive();
 
 // Maps a logical path to the host. Trailing blanks and anything from a zero byte on are
 // not part of the path. A name with "?" or "*" is refused (see delete_matching for
-// patterns).
+// patterns). What it learns of the drives is kept while the drives folder stays
+// unchanged: a drive found ready is taken as ready while something of its paths is found,
+// and looked at again when nothing of a path is found in it, so a drive whose folder (or
+// the target of its link) has gone is not ready. present_drives and drive_ready always
+// look at the drives as they are.
 HostPath host_path(std::string_view logical);
 
 // The logical form of a host path inside a drive ("C:\TESSARO\P1W"), empty when the path

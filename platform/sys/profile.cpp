@@ -91,16 +91,42 @@ bool parse(const FileStamp& stamp, std::string data, Cached& out) {
   return true;
 }
 
-// The entry of `path`, read from the file when it is new or changed; call with the cache
-// locked. `entry` is set only for Load::Ok.
-Load load(const std::string& path, Cached*& entry) {
+// The host path of profile `file` (see profile.h) and the stamp of what is there, from one
+// look at the file when it is there as named: 0, or the system's error number as
+// file_stamp gives it. `path` is empty when the name cannot be mapped.
+int locate(std::string_view file, std::string& path, FileStamp& stamp) {
+  path.clear();
+  std::string name = cut_at_zero(file);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (name.empty()) return ENOENT;
+  if (name.find_first_of("\\/:") == std::string::npos) {
+    const fs::path folder = windows_folder();
+    const std::string host = rt::cp850_to_utf8(name);
+    path = (folder / host).string();
+    // The name as given is the one taken when it exists; only a missing one is looked for
+    // in another case.
+    if (const int rc = file_stamp(path, stamp); rc != ENOENT) return rc;
+    const std::string found = find_entry(folder, host);
+    if (found.empty() || found == host) return ENOENT;
+    path = (folder / found).string();
+  } else {
+    const HostPath hp = host_path(name);
+    if (!hp.ok()) return ENOENT;
+    path = hp.path;
+  }
+  return file_stamp(path, stamp);
+}
+
+// The entry of `path`, whose look-up gave `found` and `stamp` (see locate), read from the
+// file when it is new or changed; call with the cache locked. `entry` is set only for
+// Load::Ok.
+Load load(const std::string& path, int found, const FileStamp& stamp, Cached*& entry) {
   entry = nullptr;
   if (path.empty()) return Load::Missing;
   auto& c = cache();
-  FileStamp stamp;
-  if (const int rc = file_stamp(path, stamp); rc != 0) {
+  if (found != 0) {
     c.erase(path);
-    return rc == EISDIR ? Load::Unreadable : Load::Missing;
+    return found == EISDIR ? Load::Unreadable : Load::Missing;
   }
   if (auto it = c.find(path); it != c.end() && it->second.stamp == stamp) {
     entry = &it->second;
@@ -122,13 +148,16 @@ void report_unreadable(const std::string& path) {
 }
 
 // The raw value, or nothing when the file, the section or the key is missing.
-std::optional<std::string> lookup(const std::string& path, std::string_view section, std::string_view key) {
+std::optional<std::string> lookup(std::string_view file, std::string_view section, std::string_view key) {
+  std::string path;
+  FileStamp stamp;
+  const int found = locate(file, path, stamp);
   Load l;
   std::optional<std::string> value;
   {
     std::lock_guard<std::mutex> lock(cache_mutex());
     Cached* entry = nullptr;
-    l = load(path, entry);
+    l = load(path, found, stamp, entry);
     if (l == Load::Ok) {
       const char* v = entry->ini->GetValue(cut_at_zero(section).c_str(), cut_at_zero(key).c_str(), nullptr);
       if (v != nullptr) value = v;
@@ -150,7 +179,7 @@ std::string unquoted(std::string_view v) {
 
 std::string value_or_default(std::string_view file, std::string_view section, std::string_view key,
                              std::string_view def) {
-  const std::optional<std::string> v = lookup(profile_path(file), section, key);
+  const std::optional<std::string> v = lookup(file, section, key);
   if (v) return unquoted(*v);
   std::string d = cut_at_zero(def);
   while (!d.empty() && d.back() == ' ') d.pop_back();
@@ -182,17 +211,10 @@ void notice(std::string_view text) {
 fs::path windows_folder() { return tessaro_home() / "windows"; }
 
 std::string profile_path(std::string_view file) {
-  std::string name = cut_at_zero(file);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  if (name.empty()) return {};
-  if (name.find_first_of("\\/:") == std::string::npos) {
-    const fs::path folder = windows_folder();
-    const std::string host = rt::cp850_to_utf8(name);
-    const std::string found = find_entry(folder, host);
-    return (folder / (found.empty() ? host : found)).string();
-  }
-  const HostPath hp = host_path(name);
-  return hp.ok() ? hp.path : std::string();
+  std::string path;
+  FileStamp stamp;
+  locate(file, path, stamp);
+  return path;
 }
 
 std::string profile_string(std::string_view file, std::string_view section, std::string_view key,
@@ -212,7 +234,7 @@ std::size_t profile_string(std::string_view file, std::string_view section, std:
 }
 
 std::int32_t profile_int(std::string_view file, std::string_view section, std::string_view key, std::int32_t def) {
-  const std::optional<std::string> raw = lookup(profile_path(file), section, key);
+  const std::optional<std::string> raw = lookup(file, section, key);
   if (!raw) return def;
   const std::string v = unquoted(*raw);
   std::size_t i = 0;
@@ -228,12 +250,14 @@ std::int32_t profile_int(std::string_view file, std::string_view section, std::s
 
 bool write_profile_string(std::string_view file, std::string_view section, std::string_view key,
                           std::string_view value) {
-  const std::string path = profile_path(file);
+  std::string path;
+  FileStamp stamp;
+  const int found = locate(file, path, stamp);
   if (path.empty()) return false;
   const std::string s = cut_at_zero(section), k = cut_at_zero(key), v = cut_at_zero(value);
   std::unique_lock<std::mutex> lock(cache_mutex());
   Cached* entry = nullptr;
-  const Load l = load(path, entry);
+  const Load l = load(path, found, stamp, entry);
   if (l == Load::Unreadable) {
     lock.unlock();
     report_unreadable(path);
@@ -257,9 +281,9 @@ bool write_profile_string(std::string_view file, std::string_view section, std::
   }
   if (replace_file(path, crlf) != 0) return false;
   // What was written is what the next read finds, unless the file changes again.
-  FileStamp stamp;
+  FileStamp now;
   Cached written;
-  if (file_stamp(path, stamp) == 0 && parse(stamp, crlf, written)) {
+  if (file_stamp(path, now) == 0 && parse(now, crlf, written)) {
     cache()[path] = std::move(written);
   } else {
     cache().erase(path);

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "rt/codepage.h"
 #include "rt/fpenv.h"
 #include "window/canvas.h"
 #include "window/draw_module.h"
+#include "window/font.h"
 
 namespace qw {
 
@@ -119,6 +122,28 @@ bool PdfDocument::open(const std::string& path, double width_pt, double height_p
   close();
   const TesDrawTable& draw = detail::draw_table();
   rt::FpGuard guard;
+  // The text of documents is in the recorded font files, as the screen's is, so that a
+  // document asks fontconfig (and reads its configuration) only for a style with no
+  // recorded file. The module is told again only when the record names other files.
+  static std::mutex faces_mutex;
+  static std::string told[2];
+  static int told_index[2] = {};
+  {
+    std::lock_guard<std::mutex> lock(faces_mutex);
+    for (int bold = 0; bold < 2; ++bold) {
+      std::string file;
+      int index = 0;
+      if (!recorded_default_face(bold == 1, file, index)) file.clear();
+      if (file == told[bold] && index == told_index[bold]) continue;
+      if (file.empty() || draw.pdf_use_face(bold, file.c_str(), index) != 1) {
+        draw.pdf_use_face(bold, nullptr, 0);
+        file.clear();
+        index = 0;
+      }
+      told[bold] = file;
+      told_index[bold] = index;
+    }
+  }
   impl_->doc = draw.pdf_open(path.c_str(), width_pt, height_pt);
   return impl_->doc != nullptr;
 }

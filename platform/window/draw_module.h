@@ -3,7 +3,8 @@
 // - the glyph module tes_window_glyph (draw/glyph_module.cpp): FreeType faces and glyphs,
 //   all that the canvas text needs once the font file is known (glyph_table());
 // - the drawing module tes_window_draw (draw/module.cpp): cairo (curves, turned text, PNG
-//   files, PDF documents) and fontconfig (font files) (draw_table()).
+//   files, PDF documents, whose text is set in the recorded font files through FreeType)
+//   and fontconfig (font files) (draw_table()).
 // So a run that draws no text, writes no picture and makes no document loads none of
 // those libraries, and a run that only draws text in a recorded font loads FreeType alone,
 // not cairo with the display libraries it pulls in, nor fontconfig. The modules and the
@@ -71,6 +72,11 @@ struct TesDrawTable {
   void (*pdf_line)(void* doc, double x1, double y1, double x2, double y2, double width_pt);
   void (*pdf_set_color)(void* doc, double r, double g, double b);
   int (*pdf_close)(void* doc);  // finishes the file and frees `doc`; 1 when cairo saw no error
+  // The font file (and face index) that documents take for the regular (bold 0) or bold
+  // monospace face from now on, instead of asking fontconfig for the family; 1 when
+  // FreeType reads it (else the face stays as it was). No file (nullptr): fontconfig's
+  // again.
+  int (*pdf_use_face)(int bold, const char* file, int index);
 
   // Fontconfig: the best file for a family and style; the file of a face that has `c`.
   // 1 when found.

@@ -176,17 +176,22 @@ bool fc_match_char(FontSystem& fs, char32_t c, Match& out) {
   return draw.match_char(static_cast<std::uint32_t>(c), &m) == 1 && take_match(m, out);
 }
 
-// The file of a face in the table: the recorded one when it is there, else fontconfig's.
-bool face_file(FontSystem& fs, const std::string& family, bool bold, bool italic, Match& out) {
+// The recorded file of a face when the record names one and the file is there.
+bool recorded_face(FontSystem& fs, const std::string& family, bool bold, bool italic, Match& out) {
   for (const RecordedFace& r : fs.faces()) {
     if (r.bold != bold || r.italic != italic || !iequal(r.family, family)) continue;
-    if (!sys::file_exists(r.file)) break;
+    if (!sys::file_exists(r.file)) return false;
     out.file = r.file;
     out.index = r.index;
     out.family = r.family;
     return true;
   }
-  return fc_match(fs, family, bold, italic, out);
+  return false;
+}
+
+// The file of a face in the table: the recorded one when it is there, else fontconfig's.
+bool face_file(FontSystem& fs, const std::string& family, bool bold, bool italic, Match& out) {
+  return recorded_face(fs, family, bold, italic, out) || fc_match(fs, family, bold, italic, out);
 }
 
 }  // namespace
@@ -483,6 +488,16 @@ std::string font_record_text() {
     }
   }
   return text;
+}
+
+bool recorded_default_face(bool bold, std::string& file, int& index) {
+  FontSystem& fs = system_state();
+  std::lock_guard<std::recursive_mutex> lock(fs.mutex);
+  Match m;
+  if (!recorded_face(fs, kDefaultFamily, bold, false, m)) return false;
+  file = m.file;
+  index = m.index;
+  return true;
 }
 
 FontStats font_stats() {

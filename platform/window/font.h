@@ -123,6 +123,11 @@ std::filesystem::path font_record_path();
 // out (the programs then ask fontconfig for it).
 std::string font_record_text();
 
+// The recorded file (and face index) of the default family's regular or bold style, when
+// the record names one and the file is there; fontconfig is not asked. Documents take
+// their text from these files (PdfDocument).
+bool recorded_default_face(bool bold, std::string& file, int& index);
+
 // Test seam: what the fonts of this process have cost so far.
 struct FontStats {
   int fontconfig_queries = 0;  // face and character look-ups made through fontconfig

@@ -2,6 +2,7 @@
 // system, and its edge cases: zero pivot, zero last diagonal, all nodes prescribed, the
 // sign of the largest change, negative solutions, the coupling diagnostic.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -99,35 +100,43 @@ std::vector<double> dense_solution(System& s) {
   return x;
 }
 
-// Random diagonally dominant banded systems (full band, negative diagonal as the assembly
-// gives) with inactive rows whose unknowns no active row couples to.
+// A random diagonally dominant banded system (negative diagonal as the assembly gives)
+// with inactive rows whose unknowns no active row couples to; a share `zeros` of the
+// couplings is exactly 0, the others fill the band.
+System random_system(std::mt19937& rng, long nx, double zeros = 0.0) {
+  std::uniform_real_distribution<float> coef(-1.0f, 1.0f), value(0.5f, 20.0f);
+  std::uniform_real_distribution<double> share(0.0, 1.0);
+  std::uniform_int_distribution<int> rows(1, 5);
+  System s(nx, rows(rng));
+  for (long n = 1; n <= s.neq(); ++n) {
+    if (n % 7 == 3 || (nx % 3 == 0 && n == s.neq())) s.deactivate(n);
+  }
+  std::vector<double> truth(static_cast<std::size_t>(s.neq()));
+  for (auto& t : truth) t = value(rng);
+  for (long n = 1; n <= s.neq(); ++n) {
+    if (!s.active(n)) continue;
+    double off = 0.0;
+    for (long m = std::max(1L, n - nx - 1); m <= std::min(s.neq(), n + nx + 1); ++m) {
+      if (m == n || !s.active(m)) continue;
+      s.a(n, m) = zeros > 0.0 && share(rng) < zeros ? 0.0f : coef(rng);
+      off += std::fabs(s.a(n, m));
+    }
+    s.a(n, n) = static_cast<float>(-(off + 0.5 + coef(rng) * 0.25));
+    double r = 0.0;
+    for (long m = std::max(1L, n - nx - 1); m <= std::min(s.neq(), n + nx + 1); ++m) {
+      if (s.active(m)) r += static_cast<double>(s.a(n, m)) * truth[static_cast<std::size_t>(m - 1)];
+    }
+    s.rhs(n) = static_cast<float>(r);
+  }
+  return s;
+}
+
+// Random diagonally dominant banded systems (full band) against the dense solution.
 TEST_F(SolverTest, MatchesADenseSolution) {
   std::mt19937 rng(20261227);
-  std::uniform_real_distribution<float> coef(-1.0f, 1.0f), value(0.5f, 20.0f);
-  std::uniform_int_distribution<int> rows(1, 5);
   for (long nx = 1; nx <= 20; ++nx) {
     for (tes::StoreBacking backing : {tes::StoreBacking::File, tes::StoreBacking::Memory}) {
-      System s(nx, rows(rng));
-      for (long n = 1; n <= s.neq(); ++n) {
-        if (n % 7 == 3 || (nx % 3 == 0 && n == s.neq())) s.deactivate(n);
-      }
-      std::vector<double> truth(static_cast<std::size_t>(s.neq()));
-      for (auto& t : truth) t = value(rng);
-      for (long n = 1; n <= s.neq(); ++n) {
-        if (!s.active(n)) continue;
-        double off = 0.0;
-        for (long m = std::max(1L, n - nx - 1); m <= std::min(s.neq(), n + nx + 1); ++m) {
-          if (m == n || !s.active(m)) continue;
-          s.a(n, m) = coef(rng);
-          off += std::fabs(s.a(n, m));
-        }
-        s.a(n, n) = static_cast<float>(-(off + 0.5 + coef(rng) * 0.25));
-        double r = 0.0;
-        for (long m = std::max(1L, n - nx - 1); m <= std::min(s.neq(), n + nx + 1); ++m) {
-          if (s.active(m)) r += static_cast<double>(s.a(n, m)) * truth[static_cast<std::size_t>(m - 1)];
-        }
-        s.rhs(n) = static_cast<float>(r);
-      }
+      System s = random_system(rng, nx);
       const std::vector<double> ref = dense_solution(s);
       solve(s, backing);
       ASSERT_EQ(aqvocm.STATE, 0) << "nx " << nx;
@@ -144,6 +153,56 @@ TEST_F(SolverTest, MatchesADenseSolution) {
       for (long n = 1; n <= s.neq(); ++n) {
         const float expect = s.active(n) ? tes::aqvo2work.X(n) : -2.5f;
         EXPECT_EQ(h[static_cast<std::size_t>(n - 1)], expect) << n;
+      }
+    }
+  }
+}
+
+// The elimination and back substitution one value at a time in the solver's own
+// arithmetic (each sum in double, stored in single precision; zero coefficients of the
+// pivot row skipped), on the whole system in memory.
+std::vector<float> one_value_at_a_time(System s) {
+  const long nx = s.nx, neq = s.neq();
+  for (long n = 1; n < neq; ++n) {
+    if (!s.active(n)) {
+      std::fill(s.rows[static_cast<std::size_t>(n - 1)].begin(), s.rows[static_cast<std::size_t>(n - 1)].end() - 1, 0.0f);
+      continue;
+    }
+    const long last = std::min(n + nx + 1, neq);
+    for (long m = n + 1; m <= last; ++m) {
+      if (!s.active(m)) continue;
+      const float f = static_cast<float>(-static_cast<double>(s.a(m, n)) / s.a(n, n));
+      s.rhs(m) = static_cast<float>(static_cast<double>(s.rhs(m)) + static_cast<double>(f) * s.rhs(n));
+      for (long l = n + 1; l <= last; ++l) {
+        if (s.a(n, l) == 0.0f) continue;
+        s.a(m, l) = static_cast<float>(static_cast<double>(s.a(m, l)) + static_cast<double>(s.a(n, l)) * f);
+      }
+    }
+  }
+  std::vector<float> x(static_cast<std::size_t>(neq) + 1, 0.0f);
+  for (long n = neq; n >= 1; --n) {
+    for (long l = n + 1; l <= std::min(n + nx + 1, neq); ++l) {
+      s.rhs(n) = static_cast<float>(static_cast<double>(s.rhs(n)) - static_cast<double>(s.a(n, l)) * x[static_cast<std::size_t>(l)]);
+    }
+    x[static_cast<std::size_t>(n)] =
+        s.active(n) ? static_cast<float>(static_cast<double>(s.rhs(n)) / s.a(n, n)) : tes::kInactiveX;
+  }
+  return x;
+}
+
+// However the solver groups its row updates, every value comes out with the same bits as
+// in one value at a time: bands of 2 to 22 values, with zeros the update skips.
+TEST_F(SolverTest, GivesTheBitsOfOneValueAtATime) {
+  std::mt19937 rng(271227);
+  for (long nx = 1; nx <= 21; ++nx) {
+    for (double zeros : {0.0, 0.3}) {
+      System s = random_system(rng, nx, zeros);
+      const std::vector<float> x = one_value_at_a_time(s);
+      solve(s);
+      ASSERT_EQ(aqvocm.STATE, 0) << "nx " << nx;
+      for (long n = 1; n <= s.neq(); ++n) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(tes::aqvo2work.X(n)), std::bit_cast<std::uint32_t>(x[static_cast<std::size_t>(n)]))
+            << "nx " << nx << " zeros " << zeros << " equation " << n;
       }
     }
   }

@@ -80,9 +80,8 @@ TEST_F(ListingTest, PlotFileReferenceRecords) {
 }
 
 TEST_F(ListingTest, DemoFootingFund1) {
-  // The demo job names no length unit of the listing (JOBI(5) and JOBR(5) are 0, which no
-  // format line of the geometry has): metres here.
-  load_file("data/demo/fund1.job", "JOBI(5) = 1\nJOBR(5) = 1\n");
+  // The demo job lists its geometry in metres (JOBI(5) and JOBR(5) 1).
+  load_file("data/demo/fund1.job");
   const auto lines = list();
   golden("fund1", lines);
   // One position: one sketch file, then the three drawings.
@@ -351,6 +350,37 @@ TEST_F(ListingTest, StarterBarsOfASingleFooting) {
   EXPECT_TRUE(has(lines, "Bewehrung nach Seiten"));
   EXPECT_TRUE(has(lines, "Stäbe Seiten 1 und 3                        4"));
   EXPECT_TRUE(has(lines, "Stäbe Seiten 2 und 4                        6"));
+}
+
+}  // namespace
+}  // namespace listtest
+
+namespace listtest {
+namespace {
+
+// The pocket values after the zone table: three lines from text 12 for the pocket footing
+// and block footing type 3, two from text 15 for type 4; type 2 with JOBI(4) = 1 leaves
+// out the second. Single footings have none.
+TEST_F(ListingTest, PocketLinesByType) {
+  struct C {
+    int type, j4;
+    std::vector<const char*> labels;
+  };
+  const char* names[] = {"Ringbewehrung oben", "Ringbewehrung unten", "Verlegebreite m", "Momentenanteil hinten",
+                         "Momentenanteil vorne"};
+  for (const C& c : {C{2, 0, {names[0], names[1], names[2]}}, C{2, 1, {names[0], names[2]}},
+                     C{3, 0, {names[0], names[1], names[2]}}, C{4, 0, {names[3], names[4]}}, C{1, 0, {}}}) {
+    load(std::string(kPocket) + "JOBI(1) = " + std::to_string(c.type) + "\nJOBI(4) = " + std::to_string(c.j4) +
+         "\nJOBI(65) = 0 0 0\n");
+    const auto lines = list();
+    std::vector<std::string> got;
+    for (const char* n : names)
+      if (has(lines, n)) got.push_back(n);
+    EXPECT_EQ(got, std::vector<std::string>(c.labels.begin(), c.labels.end())) << c.type << " " << c.j4;
+  }
+  // The values: BV(53 + k) along z, BV(49 + k) along y.
+  load(std::string(kPocket) + "JOBI(65) = 0 0 0\n");
+  EXPECT_TRUE(has(list(), "Ringbewehrung oben                      4.02             4.12"));
 }
 
 }  // namespace

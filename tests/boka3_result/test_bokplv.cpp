@@ -127,20 +127,46 @@ TEST_F(Bokplv, ExistingWorkFilesKeepTheirLength) {
   EXPECT_EQ(word_bits(arb2, 58), 0x22222222u);
 }
 
+// A job the check refuses: the first fault with its number, and no file touched.
 TEST_F(Bokplv, RefusedJobRewritesNothing) {
+  struct Refusal {
+    const char* name;
+    void (*change)();
+    tes::JobFault fault;
+  };
+  const Refusal refusals[] = {
+      {"placement of position 5", [] { tes::bokbew.PLC(3, 1) = 5; }, {-11, 3}},
+      {"shape code 14", [] { tes::bokbew.PSC(1, 1) = 14; }, {-62, 1}},
+      {"free shape of 11 points", [] { tes::bokbew.PSC(1, 1) = 13, tes::bokbew.PSC(1, 2) = 11; }, {-88, 1}},
+      {"49 kind-7 placements",
+       [] {
+         auto& b = tes::bokbew;
+         tes::fundih.JOBI(61) = 49;
+         for (long i = 1; i <= 49; ++i) {
+           for (long j = 1; j <= 4; ++j) b.PLR(i, j) = b.PLR(1, j);
+           b.PLC(i, 1) = 1, b.PLC(i, 2) = 2, b.PLC(i, 3) = 1, b.PLC(i, 4) = 7;
+         }
+       },
+       {-89, 98}},
+  };
   const std::vector<std::uint8_t> old10(6000, 0x33), old1(1200, 0x44), old2(1200, 0x55);
   write_bytes(p1w() / "ARB10", old10);
   write_bytes(p1w() / "ARB1", old1);
   write_bytes(p1w() / "ARB2", old2);
-  tes::bokbew.PSC(1, 1) = 14;
-  EXPECT_EQ(tes::BOKPLV(), -62);
-  const tes::ResultBuildEnd end = tes::rebuild_results();
-  EXPECT_EQ(end.fault.message, -62);
-  EXPECT_EQ(end.fault.index, 1);
-  EXPECT_EQ(file("ARB10"), old10);
-  EXPECT_EQ(file("ARB1"), old1);
-  EXPECT_EQ(file("ARB2"), old2);
-  EXPECT_FALSE(exists("FU2"));
+  const tes::JobData fund1(tes::shared_job_blocks());
+  for (const Refusal& r : refusals) {
+    fund1.store(tes::shared_job_blocks());
+    r.change();
+    EXPECT_EQ(tes::BOKPLV(), r.fault.message) << r.name;
+    const tes::ResultBuildEnd end = tes::rebuild_results();
+    EXPECT_EQ(end.fault.message, r.fault.message) << r.name;
+    EXPECT_EQ(end.fault.index, r.fault.index) << r.name;
+    EXPECT_EQ(end.file_status, 0) << r.name;
+    EXPECT_EQ(file("ARB10"), old10) << r.name;
+    EXPECT_EQ(file("ARB1"), old1) << r.name;
+    EXPECT_EQ(file("ARB2"), old2) << r.name;
+    EXPECT_FALSE(exists("FU2")) << r.name;
+  }
 }
 
 TEST_F(Bokplv, ScheduleRunsOnceAfterTheComputationRecord) {

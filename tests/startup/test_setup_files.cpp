@@ -68,7 +68,7 @@ TEST_F(SetupFiles, BatchFileInItsStartState) {
 
 TEST_F(SetupFiles, DemoProjectFiles) {
   // The demo columns take the first four plan records, the multi-part column the fifth and
-  // the groundwater positions the sixth and seventh, the demo footings the eighth and ninth;
+  // the groundwater positions the sixth and seventh, the demo footings the eighth to eleventh;
   // the rest of the plans is empty.
   const std::string plan = read_file(project() / "PLANN");
   ASSERT_EQ(plan.size(), 200u * 400u);
@@ -77,7 +77,9 @@ TEST_F(SetupFiles, DemoProjectFiles) {
   EXPECT_EQ(plan.substr(6 * 400 + 345, 21), "GW-INST         F.111");
   EXPECT_EQ(plan.substr(7 * 400 + 345, 21), "FUND1           F.107");
   EXPECT_EQ(plan.substr(8 * 400 + 345, 21), "FUND4           F.107");
-  EXPECT_EQ(plan.substr(9 * 400), std::string(191 * 400, ' '));
+  EXPECT_EQ(plan.substr(9 * 400 + 345, 21), "FUND2           F.107");
+  EXPECT_EQ(plan.substr(10 * 400 + 345, 21), "FUND3           F.107");
+  EXPECT_EQ(plan.substr(11 * 400), std::string(189 * 400, ' '));
   EXPECT_EQ(read_file(project() / "steuern"), "10   \r\n0    \r\n0    \r\n0    \r\n1    \r\n");
   EXPECT_EQ(read_file(project() / "LPOSN"), "1" + std::string(13, ' ') + "\r\n" + std::string(16, ' ') + "\r\n" +
                                                 std::string(50, ' ') + "\r\n" + std::string(50, ' ') + "\r\n" +

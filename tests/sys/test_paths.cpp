@@ -235,9 +235,11 @@ TEST_F(Paths, CaseInsensitiveHits) {
 }
 
 // A translation looks at the one drive it needs, not at every letter, and at the components
-// of a path only where the path is not found as it is written: one stat for the drive's
-// folder and one for the whole path. The drives themselves are looked for only to find the
-// drive of the working folder, and only again once the drives folder has changed.
+// of a path only where the path is not found as it is written. The drives folder is looked
+// at once per translation; while it is unchanged, a drive found ready is not looked at
+// again as long as something of the path is found in it. The drives themselves are looked
+// for only to find the drive of the working folder, and only again once the drives folder
+// has changed.
 TEST_F(Paths, TranslationLooksOnlyAtTheDrivesThere) {
   make_file("drives/d/tessaro/w1/pos");
   fs::current_path(home_ / "drives/d/tessaro/w1");
@@ -245,22 +247,27 @@ TEST_F(Paths, TranslationLooksOnlyAtTheDrivesThere) {
     const char* logical;
     int stats;
     int listings;
+    int access;      // tests of the drive's folder being readable
     bool new_drive;  // a drive is made before the translation
   } cases[] = {
-      // The drive's folder, then the whole path, found as named.
-      {"C:\\tessaro\\w3\\d1\\plann", 2, 0, false},
-      // The drive's folder; neither the path nor its folder found as named: each of the
-      // three components is looked for as named and then among its folder's entries.
-      {"C:\\TESSARO\\P1W\\BCONF", 1 + 2 + 3, 3, false},
-      // The drive of the working folder: the drives folder is looked at and listed, and
-      // each drive present (C and D) looked at; then the drive's folder, the whole path
-      // (not as named) and its folder (as named), which is listed for the name.
-      {"POS", 1 + 2 + 1 + 2, 2, false},
+      // The drives folder, the drive's folder (and whether it can be read), then the whole
+      // path, found as named.
+      {"C:\\tessaro\\w3\\d1\\plann", 1 + 1 + 1, 0, 1, false},
+      // Drive C known: the drives folder and the whole path.
+      {"C:\\tessaro\\w3\\d1\\plann", 1 + 1, 0, 0, false},
+      // Neither the path nor its folder found as named: the drive is looked at again, and
+      // each of the three components is looked for as named and among its folder's entries.
+      {"C:\\TESSARO\\P1W\\BCONF", 1 + 2 + 1 + 3, 3, 1, false},
+      // The drive of the working folder: the drives folder is looked at and listed, and each
+      // drive present (C and D) looked at; then drive D's folder, the whole path (not as
+      // named) and its folder (as named), which is listed for the name.
+      {"POS", 1 + 2 + 1 + 2, 2, 1, false},
       // The drives folder unchanged: its drives are known.
-      {"pos", 1 + 1 + 1, 0, false},
-      {"\\TESSARO\\W1\\POS", 1 + 1 + 2 + 3, 3, false},
-      // A new drive changes the drives folder: the drives are looked for again (C, D, E).
-      {"pos", 1 + 3 + 1 + 1, 1, true},
+      {"pos", 1 + 1, 0, 0, false},
+      {"\\TESSARO\\W1\\POS", 1 + 2 + 1 + 3, 3, 1, false},
+      // A new drive changes the drives folder: the drives are looked for again (C, D, E),
+      // and drive D is looked at again.
+      {"pos", 1 + 3 + 1 + 1, 1, 1, true},
   };
   for (const auto& c : cases) {
     if (c.new_drive) fs::create_directories(home_ / "drives/e");
@@ -269,8 +276,31 @@ TEST_F(Paths, TranslationLooksOnlyAtTheDrivesThere) {
     EXPECT_TRUE(hp.ok()) << c.logical;
     EXPECT_EQ(sys::calls_made(sys::Call::Stat), c.stats) << c.logical;
     EXPECT_EQ(sys::calls_made(sys::Call::Opendir), c.listings) << c.logical;
+    EXPECT_EQ(sys::calls_made(sys::Call::Access), c.access) << c.logical;
   }
   EXPECT_EQ(sys::host_path("pos").path, (home_ / "drives/d/tessaro/w1/pos").string());
+}
+
+// A drive whose link target goes away, which leaves the drives folder as it was, is not
+// ready from then on, for paths that were found before and for new ones, until the
+// target is back.
+TEST_F(Paths, DriveWhoseFolderHasGoneIsNotReady) {
+  make_file("aussen/w2/daten");
+  fs::create_directory_symlink(home_ / "aussen", home_ / "drives/e");
+  const char* const paths[] = {"E:\\W2\\DATEN", "E:\\W2\\NEU", "E:\\NEU", "E:\\", "E:DATEN"};
+  for (const char* p : paths) EXPECT_TRUE(sys::host_path(p).ok()) << p;
+  EXPECT_EQ(sys::host_path("E:\\W2\\DATEN").path, (home_ / "drives/e/w2/daten").string());
+  const auto drives_time = fs::last_write_time(home_ / "drives");
+  fs::remove_all(home_ / "aussen");
+  ASSERT_EQ(fs::last_write_time(home_ / "drives"), drives_time);
+  for (const char* p : paths) EXPECT_EQ(sys::host_path(p).status, sys::PATH_NOT_READY) << p;
+  EXPECT_FALSE(sys::drive_ready('E'));
+  EXPECT_EQ(sys::present_drives(), "C");
+  // Back again: ready, and its new names are found.
+  make_file("aussen/W2/Neu");
+  EXPECT_EQ(sys::host_path("E:\\W2\\NEU").path, (home_ / "drives/e/W2/Neu").string());
+  EXPECT_EQ(sys::present_drives(), "CE");
+  EXPECT_TRUE(sys::drive_ready('E'));
 }
 
 }  // namespace

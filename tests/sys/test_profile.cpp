@@ -167,6 +167,36 @@ TEST_F(Profile, FileIsReadOnceWhileItStaysTheSame) {
   EXPECT_EQ(sys::calls_made(sys::Call::Open), 2);
 }
 
+// A read looks at the file once to see whether the cached form still holds: a file there
+// under the name given costs one stat and no listing; a name in another case than the
+// file's is looked for in the folder (the name as given, as written in the folder, then
+// the entry found), and a missing file gives the default after the same look-up.
+TEST_F(Profile, EachReadLooksAtTheFileOnce) {
+  make_file("windows/Anders.INI", "[A]\r\nk=7\r\n");
+  const struct {
+    const char* file;
+    const char* section;
+    const char* key;
+    std::int32_t value;
+    int stats;
+    int listings;
+  } cases[] = {
+      {"tessaro.ini", "Graphic", "Res", 3, 1, 0},
+      {"anders.ini", "A", "k", 7, 3, 1},
+      {"fehlt.ini", "A", "k", -1, 2, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sys::profile_int(c.file, c.section, c.key, -1), c.value) << c.file;
+    for (int i = 0; i < 3; ++i) {
+      sys::FaultScope count({});
+      EXPECT_EQ(sys::profile_int(c.file, c.section, c.key, -1), c.value) << c.file;
+      EXPECT_EQ(sys::calls_made(sys::Call::Stat), c.stats) << c.file;
+      EXPECT_EQ(sys::calls_made(sys::Call::Opendir), c.listings) << c.file;
+      EXPECT_EQ(sys::calls_made(sys::Call::Open), 0) << c.file;
+    }
+  }
+}
+
 // A write goes through the cache: the values read after it are the written ones, with no
 // new reading of the file.
 TEST_F(Profile, WriteThenReadInTheSameProcess) {

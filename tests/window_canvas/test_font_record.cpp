@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "window/cairo_surface.h"
 #include "window/canvas.h"
 #include "window/font.h"
 
@@ -184,6 +186,47 @@ TEST_F(FontRecord, ACanvasWhosePixelsNoOneSeesOpensNoFont) {
   cv.out_text("Zeile \xC4");
   EXPECT_EQ(opened(), o);
   EXPECT_EQ(cv.row_text_utf8(2).rfind(" Zeile \u2500", 0), 0u) << cv.row_text_utf8(2);
+}
+
+// Documents take their text from the recorded files as the screen does, and fontconfig's
+// font where the record has none or its file is gone: with the bold file recorded as the
+// regular face, the regular text of a document is set in the bold font.
+TEST_F(FontRecord, DocumentsTakeTheRecordedFiles) {
+  const auto b = open("t'Terminal'h16w8e");  // fontconfig's bold file: no record yet
+  ASSERT_TRUE(b);
+  const std::string bold_file = b->file();
+  ASSERT_NE(bold_file, system_file_);
+  // The fonts a one-line document embeds (their names without the subset's prefix).
+  const auto fonts_of = [&](const char* name, bool bold) {
+    const fs::path p = dir_ / name;
+    {
+      qw::PdfDocument pdf;
+      EXPECT_TRUE(pdf.open(p.string(), 200, 200));
+      EXPECT_GT(pdf.text(10, 20, "Text", 10, bold), 0.0);
+      EXPECT_TRUE(pdf.close());
+    }
+    std::ifstream in(p, std::ios::binary);
+    const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> names;
+    const std::string key = "/FontName /";
+    for (std::size_t at = body.find(key); at != std::string::npos; at = body.find(key, at + 1)) {
+      std::string n = body.substr(at + key.size(), body.find_first_of(" \r\n/>", at + key.size()) - at - key.size());
+      names.push_back(n.substr(n.find('+') + 1));
+    }
+    return names;
+  };
+  const std::vector<std::string> regular = fonts_of("regular.pdf", false), bold = fonts_of("bold.pdf", true);
+  ASSERT_EQ(regular.size(), 1u);
+  ASSERT_EQ(bold.size(), 1u);
+  ASSERT_NE(regular, bold);
+  record("DejaVu Sans Mono\tregular\t0\t" + bold_file + "\n");
+  EXPECT_EQ(fonts_of("recorded.pdf", false), bold);
+  record("DejaVu Sans Mono\tregular\t0\t" + (dir_ / "gone.ttf").string() + "\n");
+  EXPECT_EQ(fonts_of("gone.pdf", false), regular);
+  record("DejaVu Sans Mono\tregular\t0\t" + bold_file + "\n");
+  EXPECT_EQ(fonts_of("again.pdf", false), bold);
+  qw::use_font_record(missing().string());
+  EXPECT_EQ(fonts_of("none.pdf", false), regular);
 }
 
 }  // namespace

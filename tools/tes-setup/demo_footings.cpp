@@ -15,25 +15,6 @@ namespace setup {
 
 namespace {
 
-struct DemoFooting {
-  DemoColumnText text;
-  const char* source;  // the job text in data/demo
-};
-
-const std::vector<DemoFooting>& demo_footing_table() {
-  static const std::vector<DemoFooting> table = {
-      {{"FUND1", "Einzelfundament 2,00 x 2,00 m", "Fundament bewehren",
-        {"Einzelfundament 2,00 x 2,00 x 0,60 m unter einer Stütze 40/40 cm,",
-         "Beton B 25, Betonstahl 500 S, ohne Anschlussbewehrung."}},
-       "fund1.job"},
-      {{"FUND4", "Einzelfundament, Auftrag Version 0", "Fundament bewehren",
-        {"Das Fundament von FUND1 als Auftrag der Version 0: ohne zweiten",
-         "Namen, Modellnamen, Rundstahlliste und Einstellungen."}},
-       "fund4.job"},
-  };
-  return table;
-}
-
 // Writes the records of a job text on the open unformatted unit, in the run-time's framing.
 bool write_job_records(int unit, const std::string& text) {
   auto job = std::make_unique<tes::JobData>();
@@ -50,7 +31,7 @@ bool write_job_records(int unit, const std::string& text) {
 
 void demo_footings(Installer& in) {
   std::vector<DemoEntry> entries;
-  for (const DemoFooting& f : demo_footing_table()) {
+  for (const DemoFooting& f : demo_footing_texts()) {
     const std::string path = (in.data() / "demo" / f.source).string();
     std::string text;
     if (const int rc = sys::read_file(path, text); rc != 0) {

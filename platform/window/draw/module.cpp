@@ -1,7 +1,10 @@
 // The drawing module: cairo and fontconfig behind the table of draw_module.h.
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <cmath>
 #include <cstring>
@@ -106,6 +109,49 @@ double turned_text(std::uint32_t* pixels, int width, int height, std::uint32_t c
 
 // ---- PDF -----------------------------------------------------------------------------
 
+// The faces of the monospace family that documents take, regular and bold, from the font
+// files the window library names (pdf_use_face); a style without one is asked of
+// fontconfig by the family's name. Kept to the end of the process.
+cairo_font_face_t* g_pdf_faces[2] = {};
+
+int pdf_use_face(int bold, const char* file, int index) {
+  cairo_font_face_t*& slot = g_pdf_faces[bold ? 1 : 0];
+  if (!file) {
+    if (slot) cairo_font_face_destroy(slot);
+    slot = nullptr;
+    return 1;
+  }
+  static FT_Library library = nullptr;
+  if (!library && FT_Init_FreeType(&library) != 0) {
+    library = nullptr;
+    return 0;
+  }
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, file, index, &face) != 0) return 0;
+  cairo_font_face_t* f = cairo_ft_font_face_create_for_ft_face(face, 0);
+  // The FreeType face lives as long as cairo's face.
+  static const cairo_user_data_key_t key{};
+  if (cairo_font_face_status(f) != CAIRO_STATUS_SUCCESS ||
+      cairo_font_face_set_user_data(f, &key, face, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); }) !=
+          CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(f);
+    FT_Done_Face(face);
+    return 0;
+  }
+  if (slot) cairo_font_face_destroy(slot);
+  slot = f;
+  return 1;
+}
+
+void select_pdf_face(cairo_t* cr, int bold) {
+  if (cairo_font_face_t* f = g_pdf_faces[bold ? 1 : 0]) {
+    cairo_set_font_face(cr, f);
+  } else {
+    cairo_select_font_face(cr, kMonoFamily, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  }
+}
+
 struct Pdf {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
@@ -126,8 +172,7 @@ void pdf_next_page(void* doc) { cairo_show_page(static_cast<Pdf*>(doc)->cr); }
 
 double pdf_text(void* doc, double x, double y, const char* utf8, double size, int bold) {
   cairo_t* cr = static_cast<Pdf*>(doc)->cr;
-  cairo_select_font_face(cr, kMonoFamily, CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  select_pdf_face(cr, bold);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, utf8, &ext);
@@ -138,7 +183,7 @@ double pdf_text(void* doc, double x, double y, const char* utf8, double size, in
 
 double pdf_char_advance(void* doc, double size) {
   cairo_t* cr = static_cast<Pdf*>(doc)->cr;
-  cairo_select_font_face(cr, kMonoFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  select_pdf_face(cr, 0);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, "M", &ext);
@@ -243,7 +288,7 @@ int match_char(std::uint32_t c, TesDrawMatch* out) {
 
 constexpr TesDrawTable kTable = {
     write_png, arc,      thick_line,    turned_text, pdf_open,     pdf_next_page, pdf_text,
-    pdf_char_advance, pdf_line, pdf_set_color, pdf_close, match_family, match_char,
+    pdf_char_advance, pdf_line, pdf_set_color, pdf_close, pdf_use_face, match_family, match_char,
 };
 
 }  // namespace

@@ -3,15 +3,21 @@
 // return program in the hand-over file and the plan state.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "demo_installation.h"
+#include "groundwater/aqvo2/aqvo2.h"
 #include "groundwater/aqvo2/aqvo2_main.h"
+#include "groundwater/aqvo2/assembly.h"
 #include "groundwater/aqvo2/driver.h"
-#include "rt/fpenv.h"
+#include "groundwater/aqvo2/record_store.h"
+#include "incl/aqvo2_work.h"
+#include "incl/aqvocm.h"
 #include "rt/runtime.h"
 #include "window/qw.h"
 #include "framework/project/arbi.h"
@@ -19,6 +25,7 @@
 #include "groundwater/model/gw_model_builder.h"
 #include "ostrel/locks.h"
 #include "p1_fixture.h"
+#include "rt/codepage.h"
 
 namespace {
 
@@ -107,8 +114,11 @@ class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
     return plan.size() >= 400 ? plan[2] : '?';
   }
   bool locked() const { return fs::exists(project() / "LOCKS" / "0001"); }
-  // The program in this process, headless, with a solution step that traps.
-  [[noreturn]] void run_trapping_child() const {
+  // The program in this process (a child of the test), headless, with the key script
+  // `script` and `solve` as the driver's solution step; the process ends with the
+  // program's exit status.
+  [[noreturn]] void run_child(const std::string& script, std::function<void()> solve) const {
+    write_file(root_ / "keys.script", script);
     setenv("TES_BACKEND", "headless", 1);
     setenv("TES_SCRIPT", (root_ / "keys.script").c_str(), 1);
     setenv("TES_SHOTS", (root_ / "shots").c_str(), 1);
@@ -116,12 +126,7 @@ class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
     setenv("TES_SPAWN_LOG", (root_ / "spawn.log").c_str(), 1);
     setenv("TES_OSTREL_LOG", (root_ / "ostrel.log").c_str(), 1);
     fs::create_directories(root_ / "shots");
-    tes::compute_steps().solve = [] {
-      rt::enable_fp_traps();
-      volatile float zero = 0.0f;
-      volatile float q = 1.0f / zero;
-      (void)q;
-    };
+    tes::compute_steps().solve = std::move(solve);
     char name[] = "aqvo2";
     char* argv[] = {name, nullptr};
     rt::set_args(1, argv);
@@ -130,7 +135,27 @@ class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
       return 0;
     }));
   }
+  // Text row `row` (1 to 25) of the dump `name` the key script's shot wrote.
+  std::string shot_row(const std::string& name, int row) const {
+    std::istringstream text(read_file(root_ / "shots" / (name + ".txt")));
+    std::string line;
+    for (int r = 1; r <= row; ++r)
+      if (!std::getline(text, line)) return {};
+    return line;
+  }
 };
+
+// The strip computed over time (output times 225, 900, 2025 and 3600 s).
+tes::GwModelBuilder transient_strip() {
+  tes::GwModelBuilder b = strip_model();
+  tes::Aqvocm& m = b.model();
+  m.KIND = tes::kTransient;
+  m.NZ = 4;
+  const float times[4] = {225, 900, 2025, 3600};
+  for (long k = 1; k <= 4; ++k) m.TZ(k) = times[k - 1], m.TZF(k) = tes::kYes;
+  m.TOLA = m.TOLB = 0;
+  return b;
+}
 
 // A computed position: listed, entered in the plan and handed to the viewer, or back to
 // the batch program in a batch run; the lock taken and released once.
@@ -172,6 +197,32 @@ TEST_F(Aqvo2Run, AComputedPositionIsListedEnteredAndHandedOn) {
   }
 }
 
+// The installation's demo positions, handed over as the input program's compute action
+// does: each is computed and listed without a message and handed to the viewer.
+TEST_F(Aqvo2Run, TheDemoPositionsComputeWithoutAMessage) {
+  for (const auto& [name, number] : {std::pair<std::string, int>{"GW-STAT", 6}, {"GW-INST", 7}}) {
+    SCOPED_TRACE(name);
+    TearDown();
+    SetUp();
+    tes::ArbiRecord a = hand_over_record(name, number);
+    a.code = "F.111";
+    a.ret_prog = "aqvo1.EXE";
+    a.ret_len = 9;
+    store_hand_over(a);
+    ASSERT_EQ(tes::Stapwr(13, a.name, a.code, 1), 0);
+    const std::string before = read_file(project() / "PLANN");
+    ASSERT_GE(before.size(), static_cast<std::size_t>(number) * 400);
+    EXPECT_EQ(before.substr(static_cast<std::size_t>(number - 1) * 400 + 345, 16), name + std::string(16 - name.size(), ' '));
+    EXPECT_EQ(run(), 0) << read_file(root_ / "out.txt") << boxes();
+    EXPECT_EQ(spawned(), "Lexor32");
+    EXPECT_TRUE(boxes().empty()) << boxes();
+    EXPECT_EQ(read_file(project() / "PLANN")[static_cast<std::size_t>(number - 1) * 400 + 2], '1');
+    char listing[16];
+    std::snprintf(listing, sizeof listing, "dat%04d.003", number);
+    EXPECT_NE(read_file(project() / listing).find(name), std::string::npos);
+  }
+}
+
 TEST_F(Aqvo2Run, APositionLockedByAnotherUserIsLeftAlone) {
   ASSERT_EQ(ostrel::LockPosition(1, "jemand", kFolder), 0);
   const std::string arbi = read_file(p1w() / "arbi");
@@ -191,6 +242,7 @@ TEST_F(Aqvo2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
     std::string what;
     std::function<void(Aqvo2Run&)> make;
     std::string box;  // a line of the box log that the run shows, "" for a support-library box
+    bool results = false;  // ARB2 and aqvo.itr are written before the computation fails
   };
   const std::vector<Case> cases = {
       {"no stored model", [](Aqvo2Run& t) { fs::remove(t.file(1)); }, ""},
@@ -217,6 +269,23 @@ TEST_F(Aqvo2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
          t.write_model(b);
        },
        "620-620"},
+      // A well that puts 285 m3/s into the strip raises the water above the layer's last
+      // boundary (20 m) in the last time step only: the flows meet it after ARB2 and
+      // aqvo.itr are written (a stronger well fails at the assembly of a step before).
+      {"water above the layer after the last step",
+       [](Aqvo2Run& t) {
+         tes::GwModelBuilder b = strip_model();
+         tes::Aqvocm& m = b.model();
+         m.KIND = tes::kTransient;
+         m.NZ = 1;
+         m.TZ(1) = 225, m.TZF(1) = tes::kYes;
+         m.TOLA = m.TOLB = 0;
+         m.KSW(6) = tes::kYes, m.KCNT(6) = 1;
+         const float well[3] = {50, 5, -285};
+         for (long c = 1; c <= 3; ++c) tes::element(m, 6, 1, c) = well[c - 1];
+         t.write_model(b);
+       },
+       "362-364", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -236,17 +305,140 @@ TEST_F(Aqvo2Run, RunsThatComputeNothingUnlockAndHandTheBatchOn) {
     } else {
       EXPECT_NE(boxes().find(c.box), std::string::npos) << boxes();
     }
+    if (c.results) {
+      EXPECT_FALSE(read_file(p1w() / "ARB2").empty());
+      EXPECT_EQ(read_file(p1w() / "aqvo.itr").size(), 12u);
+    }
   }
 }
 
-// A floating-point trap inside the computation (raised here through the driver's solution
-// step, in a child process running the program): the run ends with status 1 through the
-// trap's path, which releases the lock and hands the batch on; the hand-over file and the
-// plan stay as they were.
+// A batch run: from the input listing on, the texts of the status box go to the batch
+// progress window, which shows the position on row 8, "Berechnung läuft ... " on row 10
+// and the step on row 11: the input listing, then per result section its title, and in
+// the isoline section a text per output time. The window is drawn by the screen's painter
+// in a child process running the program; the painter is taken over at the first solution
+// and records the three rows of the canvas after each drawing.
+TEST_F(Aqvo2Run, ABatchRunShowsTheOutputStepsInTheProgressWindow) {
+  tes::GwModelBuilder b = transient_strip();
+  b.model().SW(12) = tes::kYes;
+  write_model(b);
+  run_mode(2);
+  const fs::path record = root_ / "progress.txt";
+  EXPECT_EXIT(run_child("",
+                        [record] {
+                          tes::set_stapaus_painter([record](rt::CharsRef t1, rt::CharsRef t2, std::int32_t counter) {
+                            tes::paint_stapaus(t1, t2, counter);
+                            std::string rows;
+                            for (int r : {8, 10, 11}) rows += qw::canvas().row_text_utf8(r) + "\n";
+                            write_file(record, (fs::exists(record) ? read_file(record) : std::string()) + rows);
+                          });
+                          tes::Sb7500();
+                        }),
+              ::testing::ExitedWithCode(1), "");
+  // Computed and entered in the plan; started from the test's folder, the batch program
+  // is not found there, which ends the child with status 1.
+  EXPECT_EQ(plan_state(), '1');
+  EXPECT_EQ(return_program(), "STAPEL.EXE");
+  EXPECT_NE(log().find("Run_Next_Program\tSTAPEL"), std::string::npos) << log();
+  std::istringstream text(read_file(record));
+  std::vector<std::string> steps;
+  for (std::string position, action, step; std::getline(text, position) && std::getline(text, action) &&
+                                          std::getline(text, step);) {
+    // One byte per column; the fields start at column 32 with a blank.
+    position = rt::utf8_to_cp850(position), action = rt::utf8_to_cp850(action), step = rt::utf8_to_cp850(step);
+    EXPECT_EQ(position.find(" GW-TEST "), 31u) << position;
+    EXPECT_EQ(action.find("Aktion"), 20u) << action;
+    EXPECT_EQ(action.find(rt::utf8_to_cp850(" Berechnung läuft ... ")), 31u) << action;
+    ASSERT_GE(step.size(), 57u) << step;
+    const std::string shown = step.substr(32, 25);
+    steps.push_back(shown.substr(0, shown.find_last_not_of(' ') + 1));
+  }
+  // Each step clears the window's text (Winclr) before its title (Wrtxti, Wrtext).
+  const std::vector<std::string> expected = {
+      "", "Eingabeprotokoll", "", "Iterationsverlauf", "", "Kontrollpunkte", "", "Mengen Art 4 und 5", "",
+      "Isolinienpläne", "", "Isolinien Zeitpunkt  1", "", "Isolinien Zeitpunkt  2", "", "Isolinien Zeitpunkt  3", "",
+      "Isolinien Zeitpunkt  4", "", "Isolinien Zeitpunkt", "", "Schnitte"};
+  std::vector<std::string> expected850;
+  for (const std::string& e : expected) expected850.push_back(rt::utf8_to_cp850(e));
+  EXPECT_EQ(steps, expected850);
+}
+
+// The same window in the program's own process: a box of the output phase (isolines
+// without a count, texts 348-349) waits for its key in front of the batch progress window,
+// which names the position, "Berechnung läuft ... " and the isoline section.
+TEST_F(Aqvo2Run, ABoxOfTheOutputWaitsInFrontOfTheProgressWindow) {
+  tes::GwModelBuilder b = strip_model();
+  b.model().SW(12) = tes::kYes;
+  b.model().OV(1) = 0;
+  write_model(b);
+  run_mode(2);
+  EXPECT_EQ(run("shot waiting\nkey Enter\n"), 0) << read_file(root_ / "out.txt") << boxes();
+  EXPECT_EQ(spawned(), "STAPEL");
+  EXPECT_EQ(plan_state(), '1');
+  EXPECT_NE(boxes().find("Winerr \"348-349"), std::string::npos) << boxes();
+  const std::string position = rt::utf8_to_cp850(shot_row("waiting", 8));
+  const std::string action = rt::utf8_to_cp850(shot_row("waiting", 10));
+  const std::string step = rt::utf8_to_cp850(shot_row("waiting", 11));
+  EXPECT_EQ(position.find(" GW-TEST "), 31u) << position;
+  EXPECT_EQ(action.find("Aktion"), 20u) << action;
+  EXPECT_EQ(action.find(rt::utf8_to_cp850(" Berechnung läuft ... ")), 31u) << action;
+  EXPECT_EQ(step.find(rt::utf8_to_cp850(" Isolinienpläne ")), 31u) << step;
+}
+
+// A balance area whose corner lies on no mesh line when the output looks for it (here
+// moved off the mesh by the solution step, after the mesh was made: the mesh generator
+// puts every corner of an area on its lines): the balance section shows texts 517-518,
+// the output fails, the listing stays as far as it was written, no plan entry is made,
+// the position is unlocked and the batch handed on with exit status 1.
+TEST_F(Aqvo2Run, AFailedBalanceMakesNoPlanEntry) {
+  tes::GwModelBuilder b = strip_model();
+  tes::Aqvocm& m = b.model();
+  m.SW(11) = tes::kYes;
+  m.KSW(4) = tes::kYes, m.KCNT(4) = 1;
+  const float area[6] = {40, 2, 60, 2, 8, 8};
+  for (long c = 1; c <= 6; ++c) tes::element(m, 4, 1, c) = area[c - 1];
+  write_model(b);
+  const std::string model = read_file(file(1));
+  EXPECT_EXIT(run_child("key Enter\n",
+                        [] {
+                          tes::Sb7500();
+                          tes::aqvocm.ET4(1, 2) = 2.25f;
+                        }),
+              ::testing::ExitedWithCode(1), "");
+  EXPECT_NE(boxes().find("Winerr \"517-518"), std::string::npos) << boxes();
+  EXPECT_NE(log().find("Run_Next_Program\tSTAPEL"), std::string::npos) << log();
+  EXPECT_EQ(lock_events(), (std::vector<std::string>{"LockPosition", "UnLockPosition"})) << log();
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(return_program(), "STAPEL.EXE");
+  EXPECT_EQ(plan_state(), '0');
+  EXPECT_EQ(read_file(file(1)), model);
+  const std::string listing = read_file(file(3));
+  EXPECT_NE(listing.find("ERGEBNIS DER ITERATION"), std::string::npos) << listing;
+}
+
+// A floating-point trap inside the solver (an infinite coefficient put into the
+// equations through the driver's solution step, in a child process running the program):
+// the run ends with status 1 through the trap's path, which releases the lock and hands
+// the batch on; the hand-over file and the plan stay as they were. Up to the trap the
+// solver has shown text 603 at column 32 of the status box and the remaining equations
+// right-aligned at columns 48 to 52.
 TEST_F(Aqvo2Run, ATrapInTheSolutionReleasesTheLock) {
   const std::string arbi = read_file(p1w() / "arbi");
-  p1test::write_file(root_ / "keys.script", "key Enter\nkey Enter\n");
-  EXPECT_EXIT(run_trapping_child(), ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(run_child("shot trapped\nkey Enter\nkey Enter\n",
+                        [] {
+                          // Every active equation from the 21st on takes an infinite
+                          // coefficient on the equation before it.
+                          std::vector<float> eq(static_cast<std::size_t>(tes::eq_length()));
+                          const long neq = (tes::aqvocm.NX + 1L) * (tes::aqvocm.NY + 1L);
+                          for (long m = 21; m <= neq; ++m) {
+                            tes::aqvo_lgl.read(m, eq.data(), eq.size());
+                            if (eq[static_cast<std::size_t>(tes::eq_flag() - 1)] == tes::kInactiveFlag) continue;
+                            eq[static_cast<std::size_t>(tes::eq_diagonal() - 2)] = INFINITY;
+                            tes::aqvo_lgl.write(m, eq.data(), eq.size());
+                          }
+                          tes::Sb7500();
+                        }),
+              ::testing::ExitedWithCode(1), "");
   // The lock guard releases the record itself (no unlock call of the support library) and
   // names the batch program as the next one; started from the test's folder, the batch
   // program is not found there.
@@ -255,6 +447,15 @@ TEST_F(Aqvo2Run, ATrapInTheSolutionReleasesTheLock) {
   EXPECT_FALSE(locked());
   EXPECT_EQ(read_file(p1w() / "arbi"), arbi);
   EXPECT_EQ(plan_state(), '0');
+  const std::string status = shot_row("trapped", 23);
+  ASSERT_GE(status.size(), 52u) << status;
+  EXPECT_EQ(status.find("Noch Gleichungen"), 31u) << status;
+  // "(I5)": the count's last digit at column 52, blanks before it.
+  const std::string count = status.substr(47, 5);
+  const std::string digits = count.substr(count.find_first_not_of(' ') == std::string::npos ? 5 : count.find_first_not_of(' '));
+  EXPECT_FALSE(digits.empty()) << status;
+  EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << status;
+  EXPECT_EQ(status.substr(52, 1), " ") << status;
 }
 
 }  // namespace

@@ -46,12 +46,13 @@ input=$(echo "$out" | sed -n 's/^demo: MSTUETZE1: input listing .* (text: \(.*\)
 grep -q "Querschnittstyp" "$input" || { echo "MSTUETZE1: $input is no input listing"; exit 1; }
 [ "$note" != "$input" ] || { echo "MSTUETZE1: the note and the input listing are one file"; exit 1; }
 # The groundwater positions: each result listing exists; the steady one shows the range of
-# its control points' water levels, the transient one their levels after one hour.
+# its control points' water levels and the balance of the area around its well (about the
+# well's yield of 0.5 m3/s drawn in), the transient one their levels after one hour.
 for pos in GW-STAT GW-INST; do
   listing=$(echo "$out" | sed -n "s/^demo: $pos: listing \([^ ]*\) .*/\1/p")
   [ -s "$listing" ] || { echo "$pos: listing '$listing' missing"; exit 1; }
 done
-expect GW-STAT "steady, water levels at the 2 control points 2.25 to 2.75 m; last changes: mean 0.0003 cm, largest -0.0017 cm"
+expect GW-STAT "steady, water levels at the 2 control points 2.25 to 2.75 m; balance (outflow minus inflow) of area 1: -0.508 m3/s; last changes: mean 0.0001 cm, largest -0.0007 cm"
 expect GW-INST "transient, water levels at 1:00:00 h:min:s: point 1 2.249 m, point 2 2.748 m"
 # The footing: designed, detailed with the editors finished unchanged, listed with its
 # sketch and drawings, recorded as calculated and unlocked; the totals of the steel

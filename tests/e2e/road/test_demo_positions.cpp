@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "demo_columns.h"
+#include "demo_footings.h"
 #include "example_columns.h"
 #include "framework/project/loadbind.h"
 #include "incl/LoadBind.h"
@@ -187,13 +188,15 @@ TEST_F(DemoPositions, PlanRecordsNameTheFourColumns) {
     EXPECT_NE(rec.substr(295, 50).find_first_not_of(' '), std::string::npos) << kNames[i] << ": description";
   }
   // The fifth slot holds the multi-part column, the sixth and seventh the groundwater
-  // positions, the eighth and ninth the demo footings, the tenth stays free.
+  // positions, the eighth to eleventh the demo footings, the twelfth stays free.
   EXPECT_EQ(plan.substr(4 * 400 + 345, 21), "MSTUETZE1       F.092");
   EXPECT_EQ(plan.substr(5 * 400 + 345, 21), "GW-STAT         F.111");
   EXPECT_EQ(plan.substr(6 * 400 + 345, 21), "GW-INST         F.111");
   EXPECT_EQ(plan.substr(7 * 400 + 345, 21), "FUND1           F.107");
   EXPECT_EQ(plan.substr(8 * 400 + 345, 21), "FUND4           F.107");
-  EXPECT_EQ(plan.substr(9 * 400 + 345, 21), std::string(21, ' '));
+  EXPECT_EQ(plan.substr(9 * 400 + 345, 21), "FUND2           F.107");
+  EXPECT_EQ(plan.substr(10 * 400 + 345, 21), "FUND3           F.107");
+  EXPECT_EQ(plan.substr(11 * 400 + 345, 21), std::string(21, ' '));
   // The load-transfer library finds each position by its name.
   for (int i = 0; i < 4; ++i) {
     rt::Chars<260> file;
@@ -215,21 +218,25 @@ TEST_F(DemoPositions, DescriptionsAreTwentyFiveLinesInCodePage850) {
   EXPECT_EQ(slurp(project() / data_file(4, 0)).substr(0, 14), "Rundholzst\x81tze");
 }
 
-// Every text of a demo column fits its field and is installed whole: the plan record's two
-// texts (50 characters) and each description line (66), in code page 850.
+// Every text of a demo column or footing fits its field and is installed whole: the plan
+// record's two texts (50 characters) and each description line (66), in code page 850.
 TEST_F(DemoPositions, DemoTextsFitTheirFields) {
   const auto padded = [](std::string s, std::size_t n) {
     s.resize(std::max(s.size(), n), ' ');
     return s;
   };
-  const std::vector<setup::DemoColumnText>& texts = setup::demo_column_texts();
-  ASSERT_EQ(texts.size(), 4u);
+  // The demo columns in plan records 1 to 4, the demo footings in records 8 to 11.
+  std::vector<std::pair<std::size_t, setup::DemoColumnText>> texts;
+  for (std::size_t i = 0; i < setup::demo_column_texts().size(); ++i) texts.emplace_back(i, setup::demo_column_texts()[i]);
+  for (std::size_t i = 0; i < setup::demo_footing_texts().size(); ++i)
+    texts.emplace_back(7 + i, setup::demo_footing_texts()[i].text);
+  ASSERT_EQ(texts.size(), 8u);
   const std::string plan = slurp(project() / "PLANN");
-  ASSERT_GE(plan.size(), 4u * 400u);
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const setup::DemoColumnText& t = texts[i];
+  ASSERT_GE(plan.size(), 11u * 400u);
+  for (const auto& [i, t] : texts) {
     SCOPED_TRACE(t.name);
-    EXPECT_STREQ(t.name, kNames[i]);
+    if (i < 4) EXPECT_STREQ(t.name, kNames[i]);
+    EXPECT_EQ(plan.substr(i * 400 + 345, 16), padded(t.name, 16));
     const std::string rec = plan.substr(i * 400, 400);
     const std::string desc1 = rt::utf8_to_cp850(t.desc1), desc2 = rt::utf8_to_cp850(t.desc2);
     EXPECT_LE(desc1.size(), 50u) << t.desc1;

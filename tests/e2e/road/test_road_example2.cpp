@@ -109,7 +109,7 @@ class RoadExample2 : public ::testing::Test {
   // The new position takes the first slot after the demo positions.
   static fs::path stored(int n) {
     char name[16];
-    std::snprintf(name, sizeof name, "dat0010.%03d", n);
+    std::snprintf(name, sizeof name, "dat0012.%03d", n);
     return project() / name;
   }
   static std::string log(const char* name) { return read_file(root_ / name); }
@@ -185,7 +185,7 @@ TEST_F(RoadExample2, InputProgramSavesTheColumnAndHandsItOver) {
   EXPECT_EQ(r.BucklingLengthZ2, 3.0f);
   EXPECT_EQ(r.BucklingLengthY2, 0.0f);  // no moment about z: not needed, cleared
   // The plan record names the new position, its input stored.
-  const std::string rec = read_file(project() / "PLANN").substr(9 * 400, 400);
+  const std::string rec = read_file(project() / "PLANN").substr(11 * 400, 400);
   EXPECT_EQ(rec.substr(345, 21), "BEISPIEL2       F.086");
   EXPECT_EQ(rec[0], '1');
 }
@@ -204,12 +204,12 @@ TEST_F(RoadExample2, CalculationListsRecordsUnlocksAndStartsTheViewer) {
   EXPECT_EQ(text.substr(0, results), read_file(fs::path(ROAD_GOLDEN) / "example2_input.lst"));
   EXPECT_EQ(text.substr(results), read_file(fs::path(TIMBER_GOLDEN) / "example2.lst"));
   // Recorded as calculated: the listing's flag in the plan record.
-  const std::string rec = read_file(project() / "PLANN").substr(9 * 400, 400);
+  const std::string rec = read_file(project() / "PLANN").substr(11 * 400, 400);
   EXPECT_EQ(rec.substr(0, 3), "101") << rec.substr(0, 20);
   // Locked for the calculation and unlocked at its end; no lock is left.
   const std::string ostrel = log("ostrel.log");
-  const std::size_t lock = ostrel.find("LockPosition\t10\t");
-  const std::size_t unlock = ostrel.find("UnLockPosition\t10\t");
+  const std::size_t lock = ostrel.find("LockPosition\t12\t");
+  const std::size_t unlock = ostrel.find("UnLockPosition\t12\t");
   ASSERT_NE(lock, std::string::npos) << ostrel;
   ASSERT_NE(unlock, std::string::npos) << ostrel;
   EXPECT_LT(lock, unlock);
@@ -223,7 +223,7 @@ TEST_F(RoadExample2, CalculationListsRecordsUnlocksAndStartsTheViewer) {
 
 TEST_F(RoadExample2, ViewerShowsTheListingText) {
   ASSERT_EQ(view_.status, 0) << diag();
-  const std::string shown = read_file(root_ / "view" / "dat0010.003.txt");
+  const std::string shown = read_file(root_ / "view" / "dat0012.003.txt");
   ASSERT_FALSE(shown.empty()) << diag();
   // The listing's lines without its control records; a heading record shows its text
   // (its length counts the listing's bytes, so it is cut before the conversion).

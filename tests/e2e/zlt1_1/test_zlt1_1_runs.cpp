@@ -63,7 +63,7 @@ tes::Arb1Zlt1 record_of(const std::string& file) {
 
 void Zlt1_1Run::stored_page_two() const {
   EXPECT_NE(boxes().find("dialog 112"), std::string::npos) << out();
-  const fs::path stored = project() / "dat0010.001";
+  const fs::path stored = project() / "dat0012.001";
   ASSERT_TRUE(fs::exists(stored)) << out();
   const tes::Arb1Zlt1 r = record_of(read_file(stored));
   EXPECT_EQ(r.GradeNumber, 5);
@@ -182,7 +182,7 @@ TEST_F(Zlt1_1Run, ANewPositionIsEnteredAndSaved) {
   // Page 3: length 3.0, support cases 2 and 2 as they stand; page 4: the derived lengths.
   keys += "text 3\nkey Enter\nkey PgDn\nkey Enter\nshot page4\nkey PgDn\nkey Enter\n";
   EXPECT_EQ(run(keys, ""), 0) << out();
-  const fs::path stored = project() / "dat0010.001";
+  const fs::path stored = project() / "dat0012.001";
   ASSERT_TRUE(fs::exists(stored)) << out();
   const std::string file = read_file(stored);
   ASSERT_EQ(file.size(), 1770u);
@@ -238,10 +238,10 @@ TEST_F(Zlt1_1Run, ATemporarySaveKeepsTheInputAndThePageReached) {
 TEST_F(Zlt1_1Run, F11OnAPageSavesTemporarily) {
   EXPECT_EQ(run(new_position_to_page_two() + "key F11\nkey Esc\nanswer 2\nkey Esc\n", ""), 0) << out();
   stored_page_two();
-  // Plan values 14 and 15 of record 10: the page reached and the temporary save.
+  // Plan values 14 and 15 of record 12: the page reached and the temporary save.
   const std::string plan = read_file(project() / "PLANN");
   ASSERT_GE(plan.size(), 10u * 400u);
-  EXPECT_EQ(plan.substr(9 * 400 + 85, 10), "    2    1");
+  EXPECT_EQ(plan.substr(11 * 400 + 85, 10), "    2    1");
 }
 
 // Started and ended at once a second time, the input program writes its control files
@@ -307,8 +307,8 @@ TEST_F(Zlt1_1Run, TheDescriptionHintSaysWhatTheKeysDo) {
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[22].substr(0, 62), "   Pfeiltasten: Zeile wählen, Bild ab: zum Ende, Esc: Abbruch");
   EXPECT_NE(read_file(root_ / "shots" / "after.txt").find("Positionsverwaltung"), std::string::npos);
-  EXPECT_FALSE(fs::exists(project() / "dat0010.000"));
-  EXPECT_FALSE(fs::exists(project() / "dat0010.001"));
+  EXPECT_FALSE(fs::exists(project() / "dat0012.000"));
+  EXPECT_FALSE(fs::exists(project() / "dat0012.001"));
 
   EXPECT_EQ(run(to_description + "key PgDn\nkey PgDn\nkey Enter\nshot page1\nkey Esc\nanswer 2\nkey Esc\n", ""), 0)
       << out();

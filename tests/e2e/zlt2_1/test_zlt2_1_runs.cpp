@@ -179,7 +179,7 @@ TEST_F(Zlt2_1Run, ANewPositionIsEnteredAndSaved) {
   keys += "text Last\nkey Enter\ntext -50\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey PgDn\nkey Enter\n";
   keys += "text 3\nkey Enter\nkey PgDn\nkey Enter\nkey Esc\n";
   EXPECT_EQ(run(keys, ""), 0) << out();
-  const fs::path stored = project() / "dat0010.001";
+  const fs::path stored = project() / "dat0012.001";
   ASSERT_TRUE(fs::exists(stored)) << out();
   const std::string file = read_file(stored);
   ASSERT_EQ(file.size(), 2030u);
@@ -195,10 +195,10 @@ TEST_F(Zlt2_1Run, ANewPositionIsEnteredAndSaved) {
   EXPECT_FLOAT_EQ(r.ColumnLength, 3.0f);
   EXPECT_FLOAT_EQ(r.BucklingLengthY1, 3.0f);
   EXPECT_FLOAT_EQ(r.BucklingLengthZ1, 3.0f);
-  EXPECT_TRUE(fs::exists(project() / "dat0010.016"));
+  EXPECT_TRUE(fs::exists(project() / "dat0012.016"));
   const std::string plan = read_file(project() / "PLANN");
   ASSERT_GE(plan.size(), 10u * 400u);
-  EXPECT_EQ(plan.substr(9 * 400 + 345, 21), "MPOS1           F.092");
+  EXPECT_EQ(plan.substr(11 * 400 + 345, 21), "MPOS1           F.092");
 }
 
 }  // namespace
