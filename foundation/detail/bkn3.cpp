@@ -148,6 +148,12 @@ void preset_append_row(long r) {
   bokbew.PSC(r, 5) |= kOpen;
 }
 
+// A button that acts ends the jump that reached it.
+void plain_mask() {
+  std::int32_t plain = 1;
+  Lmgpma(1, 1, plain);
+}
+
 // What a row's fields ended with.
 enum class Then { Table, Leave, After };
 
@@ -667,11 +673,13 @@ bool Editor::test_buttons() {
     Lmtein(c0 + 17, line, 20, msktxt(8).view().substr(0, 20), 10, kc, 2, 1, h);
     const bool on_button = jrow == line && jcol >= c0 + 17 && jcol <= c0 + 36;
     if (h != 0 || on_button || word8 > 0) {
+      plain_mask();
       point_editor();
       return true;
     }
   }
   if (hit(R - 13, 16, 7, 7)) {
+    plain_mask();
     sketch();
     return true;
   }
@@ -687,10 +695,12 @@ bool Editor::test_buttons() {
   Lmgpma(0, 6, jrow);
   if (jrow == 25) return false;
   if (hit(c0 + 1, 6, 2, 3)) {
+    plain_mask();
     remove();
     return true;
   }
   if (hit(c0 + 7, 7, 1, 2)) {
+    plain_mask();
     insert();
     return true;
   }
