@@ -148,6 +148,12 @@ void preset_append_row(long r) {
   bokbew.PSC(r, 5) |= kOpen;
 }
 
+// A button that acts ends the jump that reached it.
+void plain_mask() {
+  std::int32_t plain = 1;
+  Lmgpma(1, 1, plain);
+}
+
 // What a row's fields ended with.
 enum class Then { Table, Leave, After };
 
@@ -211,11 +217,12 @@ struct Editor {
   Then row(Start from);
   Then field(int f, std::int32_t& c);
   Then locked_row();
-  bool shape_field(std::int32_t& c);
-  bool diameter_field(std::int32_t& c);
-  bool leg_field(int k, std::int32_t& c);
-  bool orientation_field(std::int32_t& c);
-  // After the row: true when the row runs again (from its start, or from the diameter).
+  // The fields: each takes and checks its value, or asks again; c is its key result.
+  void shape_field(std::int32_t& c);
+  void diameter_field(std::int32_t& c);
+  void leg_field(int leg, std::int32_t& c);
+  void orientation_field(std::int32_t& c);
+  // After the row: whether it runs again, from its start or from the diameter.
   enum class Again { No, Start, Diameter };
   Again after_row();
   bool test_buttons();
@@ -260,7 +267,7 @@ void Editor::start() {
 
 // The diameter with the list's diameters offered; the field again until the value is one
 // of them.
-bool Editor::diameter_field(std::int32_t& c) {
+void Editor::diameter_field(std::int32_t& c) {
   const std::int32_t m = bar_table.m;
   float shown = num::store(double(bokbew.PSR(r, 4)) * 1000.0);
   if (shown < 0.1f && m > 0) shown = bar_table.diameter(1);
@@ -307,7 +314,7 @@ bool Editor::diameter_field(std::int32_t& c) {
       if (mpull.reentry == 1 || mpull.reentry == 2 || mpull.reentry == 999) continue;
       break;
     }
-    if (c != 0 && c != 999) return true;
+    if (c != 0 && c != 999) return;
     c = 0;
     const double entered = num::nint(value);
     if (!in_list(entered)) {
@@ -315,11 +322,11 @@ bool Editor::diameter_field(std::int32_t& c) {
       continue;
     }
     change_real(bokbew.PSR(r, 4), num::store(entered * double(0.001f)));
-    return true;
+    return;
   }
 }
 
-bool Editor::shape_field(std::int32_t& c) {
+void Editor::shape_field(std::int32_t& c) {
   for (;;) {
     Bkn3ed(last, bokbew.PSC(r, 1), line, state);
     float value = 0.0f;
@@ -328,7 +335,7 @@ bool Editor::shape_field(std::int32_t& c) {
     rt::Chars<80> text;
     mpull.help_no = -43;
     Fne(c0 + 9, line, 4, "F2.0", stored, 'N', above, "", c, state, value, text.ref());
-    if (c != 0 && c != 999) return true;
+    if (c != 0 && c != 999) return;
     c = 0;
     const std::int32_t code = num::nint(value);
     if (code < 1 || code > 13) {
@@ -350,13 +357,13 @@ bool Editor::shape_field(std::int32_t& c) {
     if (changed && code == kFree) bokbew.PSR(r, 5) = bokbew.PSR(r, 6) = 0.0f;
     BKNGBH(r);
     Bkn3ed(last, bokbew.PSC(r, 1), line, state);
-    return true;
+    return;
   }
 }
 
-bool Editor::leg_field(int k, std::int32_t& c) {
-  const long col = 4 + k;
-  const std::int32_t column = c0 + 18 + 7 * (k - 1);
+void Editor::leg_field(int leg, std::int32_t& c) {
+  const long col = 4 + leg;
+  const std::int32_t column = c0 + 18 + 7 * (leg - 1);
   for (;;) {
     float value = 0.0f;
     const float stored = bokbew.PSR(r, col);
@@ -365,20 +372,20 @@ bool Editor::leg_field(int k, std::int32_t& c) {
     rt::Chars<80> text;
     mpull.help_no = -45;
     Fne(column, line, 4, "F6.3", stored, 'N', above, "", c, state, value, text.ref());
-    if (c != 0 && c != 999) return true;
+    if (c != 0 && c != 999) return;
     c = 0;
-    if (const std::int32_t fault = leg_fault(shape(), k, value); fault != 0) {
+    if (const std::int32_t fault = leg_fault(shape(), leg, value); fault != 0) {
       Pomoc(fault);
       continue;
     }
     change_real(bokbew.PSR(r, col), value);
     BKNGBH(r);
     total();
-    return true;
+    return;
   }
 }
 
-bool Editor::orientation_field(std::int32_t& c) {
+void Editor::orientation_field(std::int32_t& c) {
   for (;;) {
     rdpull(1);
     if (mpull.selection < 0) mpull.selection = -mpull.selection;
@@ -395,12 +402,12 @@ bool Editor::orientation_field(std::int32_t& c) {
     mpull.help2 = -47;
     Fne(c0 + 63, line, 11, shown.view().substr(0, 11), 0.0f, 'S', 0.0f, above.view().substr(0, 11), c, state,
         value, text.ref());
-    if (c != 0 && c != 999) return true;
+    if (c != 0 && c != 999) return;
     c = 0;
     for (int i = 3; i <= 6; ++i) {
       if (rt::Chars<11>(msktxt(i).view().substr(0, 11)) == text) {
         change_code(bokbew.PSC(r, 3), static_cast<std::uint8_t>(i - 3));
-        return true;
+        return;
       }
     }
     // A text that names no orientation is offered again.
@@ -667,11 +674,13 @@ bool Editor::test_buttons() {
     Lmtein(c0 + 17, line, 20, msktxt(8).view().substr(0, 20), 10, kc, 2, 1, h);
     const bool on_button = jrow == line && jcol >= c0 + 17 && jcol <= c0 + 36;
     if (h != 0 || on_button || word8 > 0) {
+      plain_mask();
       point_editor();
       return true;
     }
   }
   if (hit(R - 13, 16, 7, 7)) {
+    plain_mask();
     sketch();
     return true;
   }
@@ -687,10 +696,12 @@ bool Editor::test_buttons() {
   Lmgpma(0, 6, jrow);
   if (jrow == 25) return false;
   if (hit(c0 + 1, 6, 2, 3)) {
+    plain_mask();
     remove();
     return true;
   }
   if (hit(c0 + 7, 7, 1, 2)) {
+    plain_mask();
     insert();
     return true;
   }

@@ -267,6 +267,28 @@ TEST_F(Positions, SketchWindowOpensOnlyForADrawablePosition) {
   }
 }
 
+TEST_F(Positions, PointButtonOpensThePointEditorOfAFreeShape) {
+  job("JOBI(60) = 1\nPSC(1,1) = 13 0 0 1 2\nPSR(1,1) = 0 0 0 0.012\n");
+  // Two points (0, 0) and (1, 0) in the point editor, then finishing passes.
+  script("key Alt+P\ntext 0\nkey Enter\ntext 0\nkey Enter\ntext 1\nkey Enter\ntext 0\nkey Enter\nkey Esc\n" + kFinish);
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(dialogs(), 0);
+  EXPECT_EQ(bokbew.PSC(1, 2), 2);
+  EXPECT_FLOAT_EQ(bokbew.PSR(1, 7), 1.0f);
+  EXPECT_NEAR(bokbew.PSR(1, 3), 1.0f, 1e-6);
+}
+
+TEST_F(Positions, AClickOnTheSecondRowEditsIt) {
+  job("JOBI(60) = 2\nPSC(1,1) = 1 1 0 1 2\nPSR(1,1) = 1 0 1 0.012 1\n"
+      "PSC(2,1) = 1 1 0 1 2\nPSR(2,1) = 1 0 1 0.016 1\n");
+  // A click into the leg of row 2 (screen row 7), a new leg there; a click on an empty cell
+  // waits for the next key.
+  script("click 22 7\ntext 2.5\nkey Enter\nclick 40 17\nkey Esc");
+  EXPECT_EQ(run(), 3);
+  EXPECT_FLOAT_EQ(bokbew.PSR(2, 5), 2.5f);
+  EXPECT_FLOAT_EQ(bokbew.PSR(1, 5), 1.0f);
+}
+
 TEST_F(Positions, TwentyOnePositionsHaveNoAppendRowAndRefuseInsert) {
   straight_bars(21);
   bokbew.PSC(21, 1) = 2;  // row 21 keeps what it holds

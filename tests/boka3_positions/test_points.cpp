@@ -77,5 +77,11 @@ TEST_F(Points, InsertDuplicatesAndDeleteRemovesThePoint) {
   }
 }
 
+TEST_F(Points, AClickBesideTheFieldsWaitsForTheNextKey) {
+  free_shape({1, 0, 2, 0});
+  script("click 50 10\nkey Esc");
+  EXPECT_EQ(edit(), 2);
+}
+
 }  // namespace
 }  // namespace positions_test

@@ -120,6 +120,17 @@ TEST_F(Sketch, StraightBarFillsTheWidth) {
   EXPECT_NEAR(rec[i + 2].v[1], 47, 1e-5);
 }
 
+TEST_F(Sketch, RingShowsItsDiameterAndOnePart) {
+  position(1, 5, {0.5f, 0.3f});
+  bokbew.PSR(1, 1) = 0.5f;
+  const auto rec = sketch(1);
+  // Of the ring's parts only the first hook part is labelled: 30 cm and 0.6 cm more.
+  EXPECT_EQ(labels(rec), std::vector<std::string>{"2:31"});
+  int ring = 0;
+  for (const Record& r : rec) ring += shown(r) == "9:d= 0.50 m";
+  EXPECT_EQ(ring, 1);
+}
+
 TEST_F(Sketch, CoincidingPointsDrawWithoutTrap) {
   // Three equal points: scale 1, the bar at the centre, no label and no chain.
   position(1, 13, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 3);
