@@ -529,7 +529,11 @@ bool Editor::hit(std::int32_t column, std::int32_t row, std::int32_t width, cons
                  std::int32_t hot) const {
   std::int32_t key = 0, h = 0;
   Lmtein(column, row, width, cut(caption, static_cast<std::size_t>(width)), hot, key, 2, 1, h);
-  return h != 0;
+  if (h == 0) return false;
+  // The button takes the event: the row is edited again from a plain mask state.
+  std::int32_t plain = kMaskPlain;
+  Lmgpma(1, 1, plain);
+  return true;
 }
 
 // The rows of the table follow the placements (command 10).
@@ -684,7 +688,9 @@ bool Editor::end_of_row(std::int32_t& code) {
     rs_ = RowState::Appending;
     return false;
   }
-  if (row_ == n() + 1 && row_ <= kPlacements) {
+  // The empty row becomes a placement only when its last field was confirmed, not when
+  // the cursor passed over it (to a button, a jump target or the next field).
+  if (row_ == n() + 1 && row_ <= kPlacements && code == 0) {
     fundih.JOBI(61) = n() + 1;
     Lmprin(1, 2, L + 1, line_, 3, fmt_int("(i3)", row_), 1);
     Bkn4rw(row_, line_);
@@ -712,7 +718,6 @@ bool Editor::end_of_row(std::int32_t& code) {
     show_row(row_, line_, kPos);
     return false;
   }
-  (void)code;
   return false;
 }
 

@@ -232,5 +232,66 @@ TEST_F(EditorTest, TooManyScheduleRows) {
   EXPECT_EQ(tes::fundih.JOBI(61), 49);
 }
 
+// The panel by its hotkeys, on row 1 of two placements.
+TEST_F(EditorTest, InsertAndDelete) {
+  const std::string rows = "JOBI(61) = 2\n" + placement(1, 1, 3, 2, 1, "-0.9 0.1 0.5 0.1") +
+                           placement(2, 2, 2, 3, 2, "0 0 0.5 0.1");
+  // Insert: the current row stands twice.
+  job(std::string(kFooting) + rows);
+  EXPECT_EQ(run("key Alt+E\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::fundih.JOBI(61), 3);
+  EXPECT_EQ(tes::bokbew.PLC(2, 1), 1);
+  EXPECT_FLOAT_EQ(tes::bokbew.PLR(2, 2), 0.1f);
+  EXPECT_EQ(tes::bokbew.PLC(3, 1), 2);
+  EXPECT_EQ(tes::bokbew.PLC(3, 4), 2);
+  EXPECT_NE(tes::fundih.JOBI(80) & 8, 0);
+  EXPECT_TRUE(messages().empty());
+
+  // Delete: the rows below move up, the empty row with them.
+  job(std::string(kFooting) + rows);
+  EXPECT_EQ(run("key Alt+L\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::fundih.JOBI(61), 1);
+  EXPECT_EQ(tes::bokbew.PLC(1, 1), 2);
+  EXPECT_EQ(tes::bokbew.PLC(1, 4), 2);
+  EXPECT_EQ(tes::bokbew.PLC(2, 5) & 2, 2);  // the empty row, open
+  EXPECT_EQ(tes::boka.PLN(2), 6);
+  EXPECT_NE(tes::fundih.JOBI(80) & 8, 0);
+
+  // On the empty row of an empty job neither acts.
+  shown_.clear();
+  job(kFooting);
+  EXPECT_EQ(run("key Alt+L\nkey Alt+E\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(messages(), (std::vector<int>{-1, -2}));
+  EXPECT_EQ(tes::fundih.JOBI(61), 0);
+  EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
+}
+
+// The lock button opens a closed row, which is then edited from its position.
+TEST_F(EditorTest, LockButtonOpensTheRow) {
+  job(std::string(kFooting) + "JOBI(61) = 1\n" + placement(1, 1, 3, 1, 1, "-0.9 0 0.5 0", 0));
+  EXPECT_EQ(run("key Alt+B\ntext 2\nkey Enter\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::bokbew.PLC(1, 5) & 2, 2);
+  EXPECT_EQ(tes::bokbew.PLC(1, 1), 2);
+}
+
+// Check boxes: 64 takes the place of 32 and shows the first mark column (512 is set);
+// clearing 512, the only one of 256 and 512, is refused.
+TEST_F(EditorTest, OptionBoxes) {
+  job(std::string(kFooting) + "JOBI(61) = 1\nPLN(1) = 2\n" + placement(1, 1, 3, 1, 1, "-0.9 0 0.5 0"));
+  EXPECT_EQ(run("expect-row 5 \"\"\nkey Alt+A\nexpect-row 5 \"\"\nkey Alt+Z\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::fundih.JOBI(50), 2 | 64 | 512);
+  EXPECT_EQ(messages(), std::vector<int>{-15});
+  EXPECT_EQ(captured_cells(0, 67, 1), " ");
+  EXPECT_EQ(captured_cells(1, 67, 1), "J") << captured()[1];
+  EXPECT_EQ(captured_cells(1, 72, 1), " ");
+  // The options are no change of the placements.
+  EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
+}
+
 }  // namespace
 }  // namespace b3plc_test
