@@ -333,6 +333,7 @@ std::int32_t Editor::field(std::int32_t f, std::int32_t& code) {
     case kKind: {
       rdpull(2);
       mpull.list_row = line_;
+      mpull.selection = 0.0f;  // the entry of the field's text is preselected
       const bool stirrup = shape(i) == 6 || shape(i) == 12;
       mpull.item_disabled[2] = stirrup ? 0 : 1;
       const std::int32_t k =
@@ -392,6 +393,7 @@ std::int32_t Editor::field(std::int32_t f, std::int32_t& code) {
       // The row follows its position's shape first, then its kind.
       rdpull(1);
       mpull.list_row = line_ + 1;
+      mpull.selection = 0.0f;  // the entry of the field's text is preselected
       const std::int32_t s = shape(i);
       const std::int32_t k = kind(i);
       if (s == 1 || s == 2 || s == 3 || s == 4 || s == 7 || s == 9 || s == 10 || s == 11 || s == 12 || k == 3) {
@@ -458,6 +460,7 @@ std::int32_t Editor::field(std::int32_t f, std::int32_t& code) {
       const std::int32_t mask = f == kMark1 ? 2 : 4;
       rdpull(3);
       mpull.list_row = line_ + 2;
+      mpull.selection = 0.0f;  // the entry of the field's text is preselected
       if (f == kMark2) mpull.list_col += 5;
       mpull.help_no = -70;
       rt::Chars<80> answer;

@@ -201,7 +201,7 @@ TEST_F(EditorTest, FortyEightPlacements) {
   EXPECT_EQ(tes::fundih.JOBI(61), 49) << screen();
   EXPECT_EQ(tes::bokbew.PLC(49, 1), 1);
   EXPECT_EQ(tes::bokbew.PLC(49, 3), 1);
-  EXPECT_NE(tes::bokbew.PLC(49, 2), 1);  // a straight bar has no direction 1
+  EXPECT_EQ(tes::bokbew.PLC(49, 2), 2);  // a straight bar has no direction 1: 0 became 2
   // Nothing preset past the placements.
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(tes::bokbew.PLC(50, k), 0) << k;
   EXPECT_EQ(tes::boka.PLN(50), 0);
@@ -290,6 +290,23 @@ TEST_F(EditorTest, OptionBoxes) {
   EXPECT_EQ(captured_cells(1, 67, 1), "J") << captured()[1];
   EXPECT_EQ(captured_cells(1, 72, 1), " ");
   // The options are no change of the placements.
+  EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
+}
+
+// The options dialog over the editor: plan off, 64 in place of 32; back in the editor the
+// table goes on with the first mark column shown.
+TEST_F(EditorTest, OptionsDialog) {
+  job(std::string(kFooting) + "JOBI(61) = 1\n" + placement(1, 1, 3, 1, 1, "-0.9 0 0.5 0"));
+  EXPECT_EQ(run("key Alt+O\nexpect-row 22 \"\"\nkey Alt+G\nkey Alt+N\nkey Esc\nexpect-row 5 \"\"\n"
+                "expect-row 6 \"\"\nkey Esc\n"),
+            3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::fundih.JOBI(50), 64 | 512);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(captured_cells(0, 4, 9), " Grundriß") << captured()[0];
+  EXPECT_EQ(captured_cells(0, 69, 8), " Durchg.") << captured()[0];
+  EXPECT_EQ(captured_cells(1, 67, 1), "N") << captured()[1];  // PLN(1) 0
+  EXPECT_EQ(captured_cells(2, 67, 1), "J") << captured()[2];  // the empty row: both marks
   EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
 }
 
