@@ -310,5 +310,31 @@ TEST_F(EditorTest, OptionsDialog) {
   EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
 }
 
+// With marked placements drawn (64) both mark columns are entered, also in a closed row;
+// a mark is no change of the placement.
+TEST_F(EditorTest, DrawingMarks) {
+  job(std::string(kFooting) + "JOBI(50) = 834\nJOBI(61) = 1\nPLN(1) = 2\n" +
+      placement(1, 1, 3, 1, 1, "-0.9 0 0.5 0", 0));
+  EXPECT_EQ(run("expect-row 5 \"\"\nkey Down\nkey Enter\nkey Up\nkey Enter\nexpect-row 5 \"\"\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(captured_cells(0, 67, 1), "J") << captured()[0];
+  EXPECT_EQ(captured_cells(0, 72, 1), "N") << captured()[0];
+  EXPECT_EQ(tes::boka.PLN(1), 4);
+  EXPECT_EQ(captured_cells(1, 67, 1), "N") << captured()[1];
+  EXPECT_EQ(captured_cells(1, 72, 1), "J") << captured()[1];
+  EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
+  EXPECT_EQ(tes::bokbew.PLC(1, 5) & 2, 0);
+}
+
+// A footing whose views do not fit the small drawing window: message -87 when the editor
+// draws it.
+TEST_F(EditorTest, DrawingDoesNotFit) {
+  job("JOBI(1) = 1\nJOBI(50) = 546\nGEO(1) = 20000 15000 0.6 10000 0 7500\nJOBI(60) = 1\nPSC(1,1) = 1\n"
+      "PSR(1,1) = 1.8 0 1.8 0.012\n");
+  EXPECT_EQ(run("key Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(messages(), std::vector<int>{-87});
+}
+
 }  // namespace
 }  // namespace b3plc_test
