@@ -8,6 +8,7 @@
 #include "incl/boka_inc.h"
 #include "incl/bokbew.h"
 #include "incl/fundih.h"
+#include "incl/tabelle_com.h"
 
 namespace b3plc_test {
 namespace {
@@ -334,6 +335,17 @@ TEST_F(EditorTest, DrawingDoesNotFit) {
   EXPECT_EQ(run("key Esc\n"), 3);
   EXPECT_EQ(script_left(), 0u);
   EXPECT_EQ(messages(), std::vector<int>{-87});
+}
+
+// The bar table over the editor: the totals first, the table element's state kept around
+// it (the table of the placements still has its two rows afterwards).
+TEST_F(EditorTest, BarTableOverTheEditor) {
+  job(std::string(kFooting) + "JOBI(61) = 1\n" + placement(1, 1, 3, 10, 1, "-0.9 -0.7 0.55 0.15"));
+  EXPECT_EQ(run("key Alt+T\nexpect-row 8 \"\"\nkey Esc\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_NEAR(tes::fundih.JOBR(50), 18.0f, 1e-4);
+  EXPECT_EQ(captured_cells(0, 7, 14), "   1        10") << captured()[0];
+  EXPECT_EQ(tes::tabelle_com.rows, 2);
 }
 
 }  // namespace
