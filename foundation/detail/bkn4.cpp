@@ -333,6 +333,7 @@ std::int32_t Editor::field(std::int32_t f, std::int32_t& code) {
     case kKind: {
       rdpull(2);
       mpull.list_row = line_;
+      mpull.selection = 0.0f;  // the entry of the field's text is preselected
       const bool stirrup = shape(i) == 6 || shape(i) == 12;
       mpull.item_disabled[2] = stirrup ? 0 : 1;
       const std::int32_t k =
@@ -392,6 +393,7 @@ std::int32_t Editor::field(std::int32_t f, std::int32_t& code) {
       // The row follows its position's shape first, then its kind.
       rdpull(1);
       mpull.list_row = line_ + 1;
+      mpull.selection = 0.0f;  // the entry of the field's text is preselected
       const std::int32_t s = shape(i);
       const std::int32_t k = kind(i);
       if (s == 1 || s == 2 || s == 3 || s == 4 || s == 7 || s == 9 || s == 10 || s == 11 || s == 12 || k == 3) {
@@ -458,6 +460,7 @@ std::int32_t Editor::field(std::int32_t f, std::int32_t& code) {
       const std::int32_t mask = f == kMark1 ? 2 : 4;
       rdpull(3);
       mpull.list_row = line_ + 2;
+      mpull.selection = 0.0f;  // the entry of the field's text is preselected
       if (f == kMark2) mpull.list_col += 5;
       mpull.help_no = -70;
       rt::Chars<80> answer;
@@ -529,7 +532,11 @@ bool Editor::hit(std::int32_t column, std::int32_t row, std::int32_t width, cons
                  std::int32_t hot) const {
   std::int32_t key = 0, h = 0;
   Lmtein(column, row, width, cut(caption, static_cast<std::size_t>(width)), hot, key, 2, 1, h);
-  return h != 0;
+  if (h == 0) return false;
+  // The button takes the event: the row is edited again from a plain mask state.
+  std::int32_t plain = kMaskPlain;
+  Lmgpma(1, 1, plain);
+  return true;
 }
 
 // The rows of the table follow the placements (command 10).
@@ -684,7 +691,9 @@ bool Editor::end_of_row(std::int32_t& code) {
     rs_ = RowState::Appending;
     return false;
   }
-  if (row_ == n() + 1 && row_ <= kPlacements) {
+  // The empty row becomes a placement only when its last field was confirmed, not when
+  // the cursor passed over it (to a button, a jump target or the next field).
+  if (row_ == n() + 1 && row_ <= kPlacements && code == 0) {
     fundih.JOBI(61) = n() + 1;
     Lmprin(1, 2, L + 1, line_, 3, fmt_int("(i3)", row_), 1);
     Bkn4rw(row_, line_);
@@ -712,7 +721,6 @@ bool Editor::end_of_row(std::int32_t& code) {
     show_row(row_, line_, kPos);
     return false;
   }
-  (void)code;
   return false;
 }
 

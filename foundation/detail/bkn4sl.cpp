@@ -4,35 +4,25 @@
 #include <cmath>
 
 #include "foundation/detail/boka3.h"
-#include "foundation/frame/round_steel.h"
-#include "incl/boka_inc.h"
 #include "incl/bokbew.h"
 #include "incl/fundih.h"
+#include "incl/rund_new.h"
 #include "rt/units.h"
 
 namespace tes {
 
-std::int32_t bkn4_bar_table() {
-  qswlesen();
-  const long lists = std::clamp<long>(rund_new.L, 0, kRoundSteelLists);
-  for (long k = 1; k <= lists; ++k) {
-    if (rund_new.name1(k) == boka.RSLIST) return static_cast<std::int32_t>(k);
-  }
-  return 1;
-}
-
-float bkn4_weight(std::int32_t list, float d) {
+float bkn4_weight(float d) {
   const long mm = std::lround(1000.0 * d);
-  const long bars = std::clamp<long>(rund_new.n(list), 0, kRoundSteelBars);
+  const long bars = std::clamp<long>(bar_table.m, 0, kRoundSteelBars);
   for (long j = 1; j <= bars; ++j) {
-    if (std::lround(rund_new.value1(list, j)) == mm) return rund_new.value3(list, j);
+    if (std::lround(bar_table.diameter(j)) == mm) return bar_table.third(j);
   }
   return static_cast<float>(static_cast<double>(d) * d * 6165.376);
 }
 
 void Bkn4sl() {
   rt::close(9);
-  const std::int32_t list = bkn4_bar_table();
+  bar_table_load();
   const auto& b = bokbew;
   const std::int32_t n = std::clamp<std::int32_t>(fundih.JOBI(61), 0, kPlacements);
   const std::int32_t m = std::clamp<std::int32_t>(fundih.JOBI(60), 0, kPositions);
@@ -43,7 +33,7 @@ void Bkn4sl() {
     if (p < 1 || p > m) continue;
     const double l = static_cast<double>(b.PSR(p, 3)) * b.PLC(i, 3);
     length += l;
-    weight += l * bkn4_weight(list, b.PSR(p, 4));
+    weight += l * bkn4_weight(b.PSR(p, 4));
   }
   fundih.JOBR(50) = static_cast<float>(length);
   fundih.JOBR(51) = static_cast<float>(weight);

@@ -30,7 +30,6 @@ struct Table {
   std::int32_t m = 0;  // bar positions
   std::int32_t n = 0;  // placements
   std::int32_t page = 1;
-  std::int32_t list = 1;  // the job's round-steel list
   rt::Chars<80> previous, next;
 
   std::int32_t hot() const { return m > kPageRows ? 8 : 0; }
@@ -66,7 +65,7 @@ struct Table {
       std::int32_t mm = static_cast<std::int32_t>(std::lround(1000.0 * b.PSR(p, 4)));
       float one = b.PSR(p, 3);
       float total = static_cast<float>(static_cast<double>(one) * bars);
-      float per_metre = bkn4_weight(list, b.PSR(p, 4));
+      float per_metre = bkn4_weight(b.PSR(p, 4));
       float weight = static_cast<float>(static_cast<double>(total) * per_metre);
       rt::Item items[] = {rt::item(number), rt::item(bars),  rt::item(mm),    rt::item(one),
                           rt::item(total),  rt::item(per_metre), rt::item(weight)};
@@ -87,8 +86,8 @@ struct Table {
 }  // namespace
 
 void BKN4SL() {
+  bar_table_load();
   Table t;
-  t.list = bkn4_bar_table();
   t.m = std::clamp<std::int32_t>(fundih.JOBI(60), 0, kPositions);
   t.n = std::clamp<std::int32_t>(fundih.JOBI(61), 0, kPlacements);
   rdmsk(kMaskFile, 46);

@@ -50,7 +50,7 @@ struct Dialog {
 void bkn4z(std::int32_t mode) {
   (void)mode;
   std::int32_t& options = fundih.JOBI(50);
-  rdmsk(bkform.masks(3).view(), 43);
+  rdmsk("BOKARECH.MSK", 43);
   rdmsk(bkform.masks(2).view(), 150);
   {
     // The table element reset (layout only: the dialog has no table of its own).

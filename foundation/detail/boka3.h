@@ -75,11 +75,9 @@ void bkn4z(std::int32_t mode);
 void Bkn4sl();
 void BKN4SD();
 void BKN4SL();
-// The round-steel lists read; the number of the job's list (the one named RSLIST, else 1).
-std::int32_t bkn4_bar_table();
-// The weight per metre (kg/m) of a bar of diameter d (m): that of the bar of nint(1000 d) mm
-// in round-steel list `list`, else d * d * 6165.376.
-float bkn4_weight(std::int32_t list, float d);
+// The weight per metre (kg/m) of a bar of diameter d (m): that of the working bar table's
+// bar of nint(1000 d) mm, else d * d * 6165.376.
+float bkn4_weight(float d);
 
 // ---- result builder and job check ----
 

@@ -18,6 +18,7 @@
 #include "fund_text.h"
 #include "help_log.h"
 #include "help_source.h"
+#include "incl/boka_inc.h"
 #include "incl/mpull.h"
 #include "masks_fixture.h"
 #include "rt/codepage.h"
@@ -65,6 +66,8 @@ class EditorTest : public masks_test::MaskTest {
     tes::JobData().store(tes::shared_job_blocks());
     std::string error;
     ASSERT_TRUE(tesfund::parse_job("job\n" + text, tes::shared_job_blocks(), error)) << error;
+    // The family's mask names, as the job reader leaves them.
+    tes::BK_BD();
   }
   // The editor run on the job with the key script; its result.
   std::int32_t run(const std::string& keys) {

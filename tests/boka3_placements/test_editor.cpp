@@ -8,6 +8,7 @@
 #include "incl/boka_inc.h"
 #include "incl/bokbew.h"
 #include "incl/fundih.h"
+#include "incl/tabelle_com.h"
 
 namespace b3plc_test {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(EditorTest, FortyEightPlacements) {
   EXPECT_EQ(tes::fundih.JOBI(61), 49) << screen();
   EXPECT_EQ(tes::bokbew.PLC(49, 1), 1);
   EXPECT_EQ(tes::bokbew.PLC(49, 3), 1);
-  EXPECT_NE(tes::bokbew.PLC(49, 2), 1);  // a straight bar has no direction 1
+  EXPECT_EQ(tes::bokbew.PLC(49, 2), 2);  // a straight bar has no direction 1: 0 became 2
   // Nothing preset past the placements.
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(tes::bokbew.PLC(50, k), 0) << k;
   EXPECT_EQ(tes::boka.PLN(50), 0);
@@ -230,6 +231,121 @@ TEST_F(EditorTest, TooManyScheduleRows) {
   EXPECT_EQ(messages(), std::vector<int>{-89});
   EXPECT_EQ(captured_cells(0, 26, 3), " 98") << captured()[0];
   EXPECT_EQ(tes::fundih.JOBI(61), 49);
+}
+
+// The panel by its hotkeys, on row 1 of two placements.
+TEST_F(EditorTest, InsertAndDelete) {
+  const std::string rows = "JOBI(61) = 2\n" + placement(1, 1, 3, 2, 1, "-0.9 0.1 0.5 0.1") +
+                           placement(2, 2, 2, 3, 2, "0 0 0.5 0.1");
+  // Insert: the current row stands twice.
+  job(std::string(kFooting) + rows);
+  EXPECT_EQ(run("key Alt+E\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::fundih.JOBI(61), 3);
+  EXPECT_EQ(tes::bokbew.PLC(2, 1), 1);
+  EXPECT_FLOAT_EQ(tes::bokbew.PLR(2, 2), 0.1f);
+  EXPECT_EQ(tes::bokbew.PLC(3, 1), 2);
+  EXPECT_EQ(tes::bokbew.PLC(3, 4), 2);
+  EXPECT_NE(tes::fundih.JOBI(80) & 8, 0);
+  EXPECT_TRUE(messages().empty());
+
+  // Delete: the rows below move up, the empty row with them.
+  job(std::string(kFooting) + rows);
+  EXPECT_EQ(run("key Alt+L\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::fundih.JOBI(61), 1);
+  EXPECT_EQ(tes::bokbew.PLC(1, 1), 2);
+  EXPECT_EQ(tes::bokbew.PLC(1, 4), 2);
+  EXPECT_EQ(tes::bokbew.PLC(2, 5) & 2, 2);  // the empty row, open
+  EXPECT_EQ(tes::boka.PLN(2), 6);
+  EXPECT_NE(tes::fundih.JOBI(80) & 8, 0);
+
+  // On the empty row of an empty job neither acts.
+  shown_.clear();
+  job(kFooting);
+  EXPECT_EQ(run("key Alt+L\nkey Alt+E\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(messages(), (std::vector<int>{-1, -2}));
+  EXPECT_EQ(tes::fundih.JOBI(61), 0);
+  EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
+}
+
+// The lock button opens a closed row, which is then edited from its position.
+TEST_F(EditorTest, LockButtonOpensTheRow) {
+  job(std::string(kFooting) + "JOBI(61) = 1\n" + placement(1, 1, 3, 1, 1, "-0.9 0 0.5 0", 0));
+  EXPECT_EQ(run("key Alt+B\ntext 2\nkey Enter\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::bokbew.PLC(1, 5) & 2, 2);
+  EXPECT_EQ(tes::bokbew.PLC(1, 1), 2);
+}
+
+// Check boxes: 64 takes the place of 32 and shows the first mark column (512 is set);
+// clearing 512, the only one of 256 and 512, is refused.
+TEST_F(EditorTest, OptionBoxes) {
+  job(std::string(kFooting) + "JOBI(61) = 1\nPLN(1) = 2\n" + placement(1, 1, 3, 1, 1, "-0.9 0 0.5 0"));
+  EXPECT_EQ(run("expect-row 5 \"\"\nkey Alt+A\nexpect-row 5 \"\"\nkey Alt+Z\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::fundih.JOBI(50), 2 | 64 | 512);
+  EXPECT_EQ(messages(), std::vector<int>{-15});
+  EXPECT_EQ(captured_cells(0, 67, 1), " ");
+  EXPECT_EQ(captured_cells(1, 67, 1), "J") << captured()[1];
+  EXPECT_EQ(captured_cells(1, 72, 1), " ");
+  // The options are no change of the placements.
+  EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
+}
+
+// The options dialog over the editor: plan off, 64 in place of 32; back in the editor the
+// table goes on with the first mark column shown.
+TEST_F(EditorTest, OptionsDialog) {
+  job(std::string(kFooting) + "JOBI(61) = 1\n" + placement(1, 1, 3, 1, 1, "-0.9 0 0.5 0"));
+  EXPECT_EQ(run("key Alt+O\nexpect-row 22 \"\"\nkey Alt+G\nkey Alt+N\nkey Esc\nexpect-row 5 \"\"\n"
+                "expect-row 6 \"\"\nkey Esc\n"),
+            3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(tes::fundih.JOBI(50), 64 | 512);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(captured_cells(0, 4, 9), " Grundriß") << captured()[0];
+  EXPECT_EQ(captured_cells(0, 69, 8), " Durchg.") << captured()[0];
+  EXPECT_EQ(captured_cells(1, 67, 1), "N") << captured()[1];  // PLN(1) 0
+  EXPECT_EQ(captured_cells(2, 67, 1), "J") << captured()[2];  // the empty row: both marks
+  EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
+}
+
+// With marked placements drawn (64) both mark columns are entered, also in a closed row;
+// a mark is no change of the placement.
+TEST_F(EditorTest, DrawingMarks) {
+  job(std::string(kFooting) + "JOBI(50) = 834\nJOBI(61) = 1\nPLN(1) = 2\n" +
+      placement(1, 1, 3, 1, 1, "-0.9 0 0.5 0", 0));
+  EXPECT_EQ(run("expect-row 5 \"\"\nkey Down\nkey Enter\nkey Up\nkey Enter\nexpect-row 5 \"\"\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(captured_cells(0, 67, 1), "J") << captured()[0];
+  EXPECT_EQ(captured_cells(0, 72, 1), "N") << captured()[0];
+  EXPECT_EQ(tes::boka.PLN(1), 4);
+  EXPECT_EQ(captured_cells(1, 67, 1), "N") << captured()[1];
+  EXPECT_EQ(captured_cells(1, 72, 1), "J") << captured()[1];
+  EXPECT_EQ(tes::fundih.JOBI(80) & 8, 0);
+  EXPECT_EQ(tes::bokbew.PLC(1, 5) & 2, 0);
+}
+
+// A footing whose views do not fit the small drawing window: message -87 when the editor
+// draws it.
+TEST_F(EditorTest, DrawingDoesNotFit) {
+  job("JOBI(1) = 1\nJOBI(50) = 546\nGEO(1) = 20000 15000 0.6 10000 0 7500\nJOBI(60) = 1\nPSC(1,1) = 1\n"
+      "PSR(1,1) = 1.8 0 1.8 0.012\n");
+  EXPECT_EQ(run("key Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_EQ(messages(), std::vector<int>{-87});
+}
+
+// The bar table over the editor: the totals first, the table element's state kept around
+// it (the table of the placements still has its two rows afterwards).
+TEST_F(EditorTest, BarTableOverTheEditor) {
+  job(std::string(kFooting) + "JOBI(61) = 1\n" + placement(1, 1, 3, 10, 1, "-0.9 -0.7 0.55 0.15"));
+  EXPECT_EQ(run("key Alt+T\nexpect-row 8 \"\"\nkey Esc\nkey Esc\n"), 3);
+  EXPECT_EQ(script_left(), 0u);
+  EXPECT_NEAR(tes::fundih.JOBR(50), 18.0f, 1e-4);
+  EXPECT_EQ(captured_cells(0, 7, 14), "   1        10") << captured()[0];
+  EXPECT_EQ(tes::tabelle_com.rows, 2);
 }
 
 }  // namespace
