@@ -10,6 +10,7 @@
 #include <array>
 
 #include "foundation/frame/build_up.h"
+#include "foundation/frame/program.h"
 #include "framework/project/arbi.h"
 #include "framework/project/chaina.h"
 #include "framework/project/datu.h"
@@ -72,23 +73,12 @@ void Ippa() {
 }
 
 void Boka2() {
-  const std::array<rt::Chars<12>, 5> table{};
-  const std::array<rt::Chars<5>, 5> codes{};
-  const rt::Chars<5> code("F.107");
-  rt::Chars<50> title("FUNDAMENT BEWEHREN");
-  const rt::Chars<5> version;
-  rt::Chars<10> date("24.09.1991");
-  Inialr(16, 10, 0, 0, 16, code, table, title, 7, "RECHNEN", version, date, codes, 0, 2);
+  Inialr_foundation();
   set_save_hook(Ippa);
 
   static ArbiRecord r;
-  r.folder_len = 80;
-  r.ret_len = 80;
-  r.line20_len = 14;
-  Pllir(commal.u_arbi, r);
+  Pllir_calculation(r);
   std::int32_t cs = 0;
-  Closan(commal.u_arbi, cs);
-  take_handover_position(r);
 
   clock_mode(3);
   rt::Chars<25> b1("      Eingabedaten       "), b2("         Lesen           ");

@@ -16,6 +16,7 @@
 #include "foundation/detail/boka3.h"
 #include "foundation/detail/modell3d.h"
 #include "foundation/frame/build_up.h"
+#include "foundation/frame/program.h"
 #include "foundation/frame/job_file.h"
 #include "foundation/frame/word_files.h"
 #include "framework/project/arbi.h"
@@ -165,24 +166,13 @@ void enter_in_plan(ArbiRecord& r) {
 }  // namespace
 
 void Boka3() {
-  const std::array<rt::Chars<12>, 5> table{};
-  const std::array<rt::Chars<5>, 5> codes{};
-  const rt::Chars<5> code("F.107");
-  rt::Chars<50> title("FUNDAMENT BEWEHREN");
-  const rt::Chars<5> version;
-  rt::Chars<10> date("24.09.1991");
-  Inialr(16, 10, 0, 0, 16, code, table, title, 7, "RECHNEN", version, date, codes, 0, 2);
+  Inialr_foundation();
   // A save in the middle of the editing would store a half-edited position: refused.
   set_save_hook([] { Belmsk(1); });
 
   static ArbiRecord r;
-  r.folder_len = 80;
-  r.ret_len = 80;
-  r.line20_len = 14;
-  Pllir(commal.u_arbi, r);
+  Pllir_calculation(r);
   std::int32_t cs = 0;
-  Closan(commal.u_arbi, cs);
-  take_handover_position(r);
 
   std::int32_t st = 0;
   Datu(r.pos_number, kJobData, 1, st);

@@ -50,5 +50,9 @@ void Pllir(std::int32_t unit, ArbiRecord& r);
 // The position of a hand-over record read by Pllir becomes the current position (compos):
 // name, number, plan flags, numbers, description lines, code and data file 1.
 void take_handover_position(const ArbiRecord& r);
+// The start of a calculation program: the hand-over record read into r on the arbi unit
+// with the lengths of a calculation (folder 80, return program 80, line 20 14) by Pllir,
+// which locks the position; the unit closed and the position made current.
+void Pllir_calculation(ArbiRecord& r);
 
 }  // namespace tes

@@ -154,4 +154,14 @@ void take_handover_position(const ArbiRecord& r) {
   compos.pos_file = r.file1;
 }
 
+void Pllir_calculation(ArbiRecord& r) {
+  r.folder_len = 80;
+  r.ret_len = 80;
+  r.line20_len = 14;
+  Pllir(commal.u_arbi, r);
+  std::int32_t cs = 0;
+  Closan(commal.u_arbi, cs);
+  take_handover_position(r);
+}
+
 }  // namespace tes

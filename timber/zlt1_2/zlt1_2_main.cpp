@@ -292,13 +292,8 @@ void Zlt1_2() {
   Inialr(16, 10, 0, 0, 16, code, table, title, 7, "RECHNEN", version, date, codes, 0, 2);
 
   ArbiRecord& r = running_handover();
-  r.folder_len = 80;
-  r.ret_len = 80;
-  r.line20_len = 14;
-  Pllir(commal.u_arbi, r);
+  Pllir_calculation(r);
   std::int32_t cs = 0;
-  Closan(commal.u_arbi, cs);
-  take_handover_position(r);
 
   std::int32_t status = 0;
   Ldatena(status);
