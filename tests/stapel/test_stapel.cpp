@@ -259,7 +259,7 @@ TEST_F(StapelRound, HandsOverThePendingPositionsOneAfterAnother) {
   for (int line = 17; line <= 20; ++line) EXPECT_EQ(trim(s[static_cast<std::size_t>(line - 1)]), "0") << line;
   EXPECT_EQ(trim(s[8]), "0");   // entry 8
   EXPECT_EQ(trim(s[21]), "4");  // state
-  EXPECT_EQ(trim(s[22]), "1");
+  EXPECT_EQ(trim(s[22]), "9");  // the batch word as it was
   EXPECT_EQ(trim(s[23]), "1");
   EXPECT_EQ(trim(s[24]), std::to_string(stuetze));
   EXPECT_EQ(trim(s[26]), "0");

@@ -136,7 +136,8 @@ bool load_row_files(const TableRow& row) {
 }
 
 // Rewrites stapcom for a batch calculation of the current position: run mode 2, output
-// switches 0, listing word 0, state 4; the other lines as they were.
+// switches 0, listing word 0, state 4, control word 2 1; the other lines as they were (line
+// 23, the batch word that the detailing program reads, as the manager wrote it).
 int write_stapcom(const rt::Chars<50>& title) {
   tes::StapcomValues s;
   const tes::StapcomRefs v = s.refs();
@@ -150,7 +151,6 @@ int write_stapcom(const rt::Chars<50>& title) {
   for (std::size_t k = 15; k <= 18; ++k) s.table[k] = 0;
   s.batch_words[0] = 0;
   s.state = 4;
-  s.control1 = 1;
   s.control2 = 1;
   s.pos_number = tes::compos.pos_number;
   s.pos_name = tes::compos.pos_name;
