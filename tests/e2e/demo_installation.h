@@ -77,23 +77,25 @@ class DemoInstallation : public ::testing::Test {
     fs::remove_all(root_, ec);
   }
 
-  // The start state in line 22 of the batch file stapcom.
-  void start_state(int state) {
+  // Line `line` (1-based) of the batch file stapcom set to `text`, the other lines kept.
+  void stapcom_line(std::size_t line, const std::string& text) {
     std::vector<std::string> lines = p1test::crlf_lines(p1test::read_file(p1w() / "stapcom"));
-    ASSERT_GE(lines.size(), 22u);
-    lines[21] = std::to_string(state) + std::string(13, ' ');
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    p1test::write_file(p1w() / "stapcom", text);
+    ASSERT_GE(lines.size(), line);
+    lines[line - 1] = text;
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    p1test::write_file(p1w() / "stapcom", out);
   }
+  // The start state in line 22 of the batch file stapcom.
+  void start_state(int state) { stapcom_line(22, std::to_string(state) + std::string(13, ' ')); }
+  // Batch word 2, line 23 of stapcom: above 1 a batch run of the detailing program shows
+  // no editor.
+  void batch_word2(int value) { stapcom_line(23, std::to_string(value) + std::string(13, ' ')); }
   // The run mode `mode` of the listing table in stapcom (its line 4); 2 is a batch run.
   void run_mode(int mode) {
-    std::vector<std::string> lines = p1test::crlf_lines(p1test::read_file(p1w() / "stapcom"));
+    const std::vector<std::string> lines = p1test::crlf_lines(p1test::read_file(p1w() / "stapcom"));
     ASSERT_GE(lines.size(), 4u);
-    lines[3] = std::to_string(mode).append(lines[3].size() > 1 ? lines[3].size() - 1 : 0, ' ');
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    p1test::write_file(p1w() / "stapcom", text);
+    stapcom_line(4, std::to_string(mode).append(lines[3].size() > 1 ? lines[3].size() - 1 : 0, ' '));
   }
   fs::path drive() const { return home_ / "drives" / "c"; }
   fs::path p1w() const { return drive() / "TESSARO" / "P1W"; }

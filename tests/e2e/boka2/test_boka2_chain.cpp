@@ -1,7 +1,7 @@
 // The footing road as real processes on the demo installation: the batch program starts the
 // design program for each pending footing, the design program hands the position with its
 // lock to the detailing program (a test program installed as BOKA3 in this installation
-// only), which hands the batch back. Each program of the installation runs through a wrapper
+// only, or the detailing program itself), which hands the batch back. Each program of the installation runs through a wrapper
 // that records its exit status.
 #include <gtest/gtest.h>
 
@@ -49,12 +49,16 @@ class FootingChain : public e2etest::DemoInstallation<FootingChain> {
     if (HasFatalFailure()) return;
     fs::copy_file(BOKA2_EXE, bin() / "BOKA2.bin");
     fs::copy_file(TBOKA3_EXE, bin() / "BOKA3.bin");
+    fs::copy_file(BOKA3_EXE, bin() / "BOKA3.real");
     // The batch program's table beside it, as the build has it beside its programs.
     fs::copy_file(fs::path(TES_DATA_DIR) / "stapel.tab", bin() / "stapel.tab");
     // Each program under its own name is a wrapper that runs it and records its status.
+    // BOKA3 is the test program unless the installation holds the mark "real-boka3".
     for (const char* prog : {"STAPEL", "BOKA2", "BOKA3"}) {
-      write_file(bin() / prog, std::string("#!/bin/sh\n\"$0.bin\" \"$@\"\nrc=$?\necho \"") + prog +
-                                   " $rc\" >> \"$TESSARO_HOME/exits.log\"\nexit $rc\n");
+      const std::string run = std::string(prog) == "BOKA3"
+                                  ? "if [ -e \"$TESSARO_HOME/real-boka3\" ]; then \"$0.real\" \"$@\"; else \"$0.bin\" \"$@\"; fi\n"
+                                  : "\"$0.bin\" \"$@\"\n";
+      write_file(bin() / prog, "#!/bin/sh\n" + run + "rc=$?\necho \"" + prog + " $rc\" >> \"$TESSARO_HOME/exits.log\"\nexit $rc\n");
       fs::permissions(bin() / prog, fs::perms::owner_all);
     }
   }
@@ -81,8 +85,8 @@ class FootingChain : public e2etest::DemoInstallation<FootingChain> {
   // Starts the batch program in the program folder and waits until the last round has
   // brought the manager to the front and every program of the chain has ended (`programs`
   // of them); the batch program's own exit status.
-  int run_chain(std::size_t programs) {
-    const std::string cmd = "cd " + quoted(p1w().string()) + " && TESSARO_HOME=" + quoted(home_.string()) +
+  int run_chain(std::size_t programs, const std::string& variables = "") {
+    const std::string cmd = "cd " + quoted(p1w().string()) + " && TESSARO_HOME=" + quoted(home_.string()) + variables +
                             " TES_BACKEND=headless TES_USER=holzbau TES_SHOTS=" + quoted((root_ / "shots").string()) +
                             " TES_OSTREL_LOG=" + quoted(ostrel_log().string()) + " " + quoted((bin() / "STAPEL").string()) +
                             " > " + quoted((root_ / "out.txt").string()) + " 2>&1";
@@ -185,6 +189,51 @@ TEST_F(FootingChain, EveryDemoFootingEndsThroughTheDetailingProgram) {
   std::string text, error;
   ASSERT_TRUE(tesfund::job_text_from_file(bytes, text, error)) << error;
   EXPECT_NE(text.find("\nJOBI(90) = 4 "), std::string::npos) << text;
+}
+
+// The same batch with the detailing program itself and batch word 2 (stapcom line 23) at 2,
+// which the batch program hands on: no editor is drawn, the detailing program keeps what the
+// design stored (data file 18 as the design wrote it, data file 10 the design's result
+// file), writes the listing and ends each position with "STAPEL"; no lock is left.
+TEST_F(FootingChain, TheDetailingProgramInABatchWithBatchWord2Of2KeepsTheDesign) {
+  write_file(home_ / "real-boka3", "");
+  batch_word2(2);
+  const std::vector<Footing> all{kFund1, kFund4, kFund2, kFund3};
+  pending(all);
+  // A dump as the first thing of the key script: it is there when a program waited for keys
+  // (with batch word 2 at 1 the detailing program's editor does).
+  ASSERT_EQ(run_chain(1 + 3 * all.size(), script_variable("shot waited\n")), 0) << diagnosis();
+  for (const std::string& e : exits()) EXPECT_EQ(e.substr(e.find(' ')), " 0") << diagnosis();
+  EXPECT_EQ(exits().size(), 1 + 3 * all.size()) << diagnosis();
+  EXPECT_FALSE(fs::exists(root_ / "shots" / "waited.png")) << "a program waited for keys";
+  for (const Footing& f : all) {
+    SCOPED_TRACE(f.name);
+    EXPECT_FALSE(fs::exists(lock_record(f.number)));
+    char b[16];
+    std::snprintf(b, sizeof b, "dat%04d.003", static_cast<int>(f.number));
+    EXPECT_TRUE(fs::exists(project() / b)) << "no listing";
+  }
+  // FUND1 as the design leaves it: the job and the result file.
+  std::vector<std::uint8_t> bytes;
+  std::string text, error;
+  ASSERT_EQ(tesfund::read_bytes(stored(kFund1.number).string(), bytes), 0);
+  ASSERT_TRUE(tesfund::job_text_from_file(bytes, text, error)) << error;
+  EXPECT_EQ(text, read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.txt"));
+  char b[16];
+  std::snprintf(b, sizeof b, "dat%04d.010", static_cast<int>(kFund1.number));
+  ASSERT_EQ(tesfund::read_bytes((project() / b).string(), bytes), 0);
+  ASSERT_TRUE(tesfund::word_text_from_file(tesfund::WordKind::Titled, bytes, text, error)) << error;
+  EXPECT_EQ(text, read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.arb10"));
+  // Each position locked by the design and, after the manager's refresh, released by the
+  // detailing program.
+  std::vector<std::string> want;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    want.push_back("LockPosition");
+    want.push_back("Aktualisieren_TessaroKZManager");
+    want.push_back("UnLockPosition");
+  }
+  want.push_back("SetForeground_TessaroKZManager");
+  EXPECT_EQ(events(), want) << log();
 }
 
 }  // namespace

@@ -89,15 +89,6 @@ class Boka3Run : public e2etest::DemoInstallation<Boka3Run> {
     EXPECT_EQ(spawned(), "BOKA3") << out();
     return read_file(p1w() / "ARB10");
   }
-  // Batch word 2, line 23 of the batch file stapcom.
-  void batch_word2(int value) {
-    std::vector<std::string> lines = p1test::crlf_lines(read_file(p1w() / "stapcom"));
-    ASSERT_GE(lines.size(), 23u);
-    lines[22] = std::to_string(value) + std::string(13, ' ');
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    write_file(p1w() / "stapcom", text);
-  }
   // A script whose first command is a dump: the dump is there when the program waited for
   // input, that is, when an editor was drawn.
   std::string drew_nothing_script() const { return script_variable("shot waited\n"); }
