@@ -73,6 +73,23 @@ for n in 111 112 113 114; do
 done
 pdf=$(echo "$out" | sed -n "s/^demo: FUND1: PDF //p")
 [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || { echo "FUND1: '$pdf' is not a PDF"; exit 1; }
+# The pictures are drawn in the PDF: the sketch's page and the drawings' page each stroke
+# hundreds of lines.
+drawn=$(python3 - "$pdf" <<'PY'
+import re, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+pages = 0
+for m in re.finditer(rb'stream\r?\n(.*?)\r?\nendstream', data, re.S):
+    try:
+        text = zlib.decompress(m.group(1))
+    except zlib.error:
+        continue
+    if len(re.findall(rb'\sl\s', text)) >= 100:
+        pages += 1
+print(pages)
+PY
+)
+[ "${drawn:-0}" -ge 2 ] || { echo "FUND1: the PDF draws its pictures on ${drawn:-0} pages, not 2"; exit 1; }
 flag=$(dd if="$plan" bs=1 skip=$((7 * 400 + 2)) count=1 2>/dev/null)
 [ "$flag" = 1 ] || { echo "FUND1: listing flag '$flag'"; exit 1; }
 [ ! -e "$work/home/drives/c/TESSARO/W1/D1/LOCKS/0008" ] || { echo "FUND1: the lock is left"; exit 1; }
