@@ -232,6 +232,32 @@ TEST_F(Boka3Run, FinishingUnchangedKeepsTheStatusAndListsThePosition) {
   EXPECT_EQ(lock_events().back(), "UnLockPosition") << log();
 }
 
+// A job at the editors' limits, 21 bar positions and 50 placements, finished unchanged: both
+// editors take it and the job comes back byte for byte.
+TEST_F(Boka3Run, AFullJobFinishedUnchangedIsStoredBackEqual) {
+  std::string more = "JOBI(60) = 21 50\n";
+  for (int p = 1; p <= 21; ++p) {
+    more += "PSC(" + std::to_string(p) + ",1) = 3 3 0 1\n";
+    more += "PSR(" + std::to_string(p) + ",1) = 1.89 0.22 2.3 0.012 0.19 1.89 0.22\n";
+  }
+  for (int i = 1; i <= 50; ++i) {
+    more += "PLC(" + std::to_string(i) + ",1) = " + std::to_string((i - 1) % 21 + 1) + " 2 1 1\n";
+    more += "PLR(" + std::to_string(i) + ",1) = -0.915 0.95 0.545 0.17\n";
+  }
+  store_job(more);
+  ASSERT_NE(job_text(data(18)).find("\nJOBI(60) = 21 50"), std::string::npos) << job_text(data(18));
+  // The first finish stores the totals of the placements (JOBR(50), JOBR(51)); the second
+  // changes nothing.
+  ASSERT_EQ(run(script_variable("on-end fail\n" + kFinishBoth)), 0) << out();
+  const std::string job = read_file(data(18));
+  EXPECT_NE(job_text(data(18)).find("\nJOBR(50) = 115 102.12"), std::string::npos) << job_text(data(18));
+  EXPECT_EQ(run(script_variable("on-end fail\n" + kFinishBoth)), 0) << out();
+  EXPECT_EQ(spawned(), "Lexor32") << out();
+  EXPECT_TRUE(read_file(data(18)) == job) << job_text(data(18));
+  EXPECT_NE(job_text(data(18)).find("\nJOBI(60) = 21 50"), std::string::npos);
+  EXPECT_FALSE(locked());
+}
+
 // Finishing after a change (the bar position inserted a second time): status 2 stored.
 TEST_F(Boka3Run, FinishingAfterAChangeStoresStatus2) {
   design();
