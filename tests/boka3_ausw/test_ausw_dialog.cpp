@@ -122,6 +122,21 @@ TEST_F(Dialog, TheProjectButtonMakesDriveAndProjectSelectable) {
   EXPECT_EQ(r.name, "STREIFEN");
 }
 
+TEST_F(Dialog, TheListsOfferTheDrivesTheProjectsAndThePositions) {
+  script("key Alt+P\nexpect-row 10 \"\"\nexpect-row 11 \"\"\nkey Enter\nexpect-row 14 \"\"\nexpect-row 15 \"\"\nkey Enter\n"
+         "expect-row 12 \"\"\nexpect-row 15 \"\"\nkey Esc");
+  run('D', 9);
+  ASSERT_EQ(captured().size(), 6u);
+  // The drives with plan files from column 34, the letter in brackets.
+  EXPECT_EQ(captured()[0].substr(33, 7), " [-D-] ");
+  EXPECT_EQ(captured()[1].substr(33, 7), " [-E-] ");
+  // The projects of drive D by their names from row 14, then its positions from row 12.
+  EXPECT_EQ(captured()[2].substr(26, 10), " Wohnhaus ");
+  EXPECT_EQ(captured()[3].substr(26, 11), " unbekannt ");
+  EXPECT_EQ(captured()[4].substr(44, 7), " FUND1 ");
+  EXPECT_EQ(captured()[5].substr(44, 6), " FELD ");
+}
+
 TEST_F(Dialog, AnotherDriveClearsThePositionAndAsksForItsProject) {
   script("key Alt+P\ntext E\nkey Enter\ntext Halle\nkey Enter\ntext FUND9\nkey Enter\nkey Enter");
   const Result r = run('D', 9);
