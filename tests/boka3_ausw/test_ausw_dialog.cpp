@@ -137,6 +137,22 @@ TEST_F(Dialog, TheListsOfferTheDrivesTheProjectsAndThePositions) {
   EXPECT_EQ(captured()[5].substr(44, 6), " FELD ");
 }
 
+// Fourteen drives with plan files: twelve are shown, and scrolling the list fills its
+// entries from the new first one.
+TEST_F(Dialog, TheDriveListScrollsOverMoreThanTwelveDrives) {
+  for (char d = 'F'; d <= 'Q'; ++d) plan(d, 1, {});
+  std::string keys = "key Alt+P\nexpect-row 10 \"\"\nexpect-row 21 \"\"\n";
+  for (int i = 0; i < 13; ++i) keys += "key Down\n";
+  script(keys + "expect-row 10 \"\"\nexpect-row 21 \"\"\nkey Esc");
+  run('D', 9);
+  ASSERT_EQ(captured().size(), 4u);
+  // D, E, F .. Q: D to O shown, then, two entries on, F to Q.
+  EXPECT_EQ(captured()[0].substr(33, 7), " [-D-] ");
+  EXPECT_EQ(captured()[1].substr(33, 7), " [-O-] ");
+  EXPECT_EQ(captured()[2].substr(33, 7), " [-F-] ");
+  EXPECT_EQ(captured()[3].substr(33, 7), " [-Q-] ");
+}
+
 TEST_F(Dialog, AnotherDriveClearsThePositionAndAsksForItsProject) {
   script("key Alt+P\ntext E\nkey Enter\ntext Halle\nkey Enter\ntext FUND9\nkey Enter\nkey Enter");
   const Result r = run('D', 9);
