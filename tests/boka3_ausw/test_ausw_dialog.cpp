@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ausw_fixture.h"
+#include "framework/screen/screen.h"
 
 namespace ausw_test {
 namespace {
@@ -162,12 +163,17 @@ TEST_F(Dialog, AnotherDriveClearsThePositionAndAsksForItsProject) {
   EXPECT_EQ(r.name, "FUND9");
 }
 
-TEST_F(Dialog, EscLeavesWithoutAPosition) {
-  script("key Esc");
+TEST_F(Dialog, EscLeavesWithoutAPositionAndPutsThePageBack) {
+  tes::Fnw(10, 12, 30, "eine Zeile der Seite darunter ");
+  const std::string before = row(12);
+  script("expect-row 12 \"\"\nkey Esc");
   const Result r = run('D', 9);
   EXPECT_EQ(r.record, 0);
   EXPECT_EQ(r.flag, 0);
   EXPECT_EQ(r.name, "");
+  ASSERT_EQ(captured().size(), 1u);
+  EXPECT_EQ(captured()[0].substr(26, 8), "Wohnhaus");  // the dialog over the page
+  EXPECT_EQ(row(12), before);
 }
 
 }  // namespace
