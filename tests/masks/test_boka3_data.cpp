@@ -237,5 +237,39 @@ TEST_F(BokaMasks, OptionCaptionsFitWithALetterAtTheHotkey) {
   }
 }
 
+// The buttons of the bar-position editor (mask 31), its point editor (mask 33) and the
+// placement editor (mask 41, whose text 23 holds four captions from characters 1, 10, 22 and
+// 28): each caption as the editor cuts it from its text fits the button, nothing of the
+// text is cut off, and a letter stands at the hotkey.
+TEST_F(BokaMasks, ButtonCaptionsFitWithALetterAtTheHotkey) {
+  write_file(program_ / "BOKARECH.MSK",
+             rt::utf8_to_cp850(read_text(std::filesystem::path(TES_SOURCE_DIR) / "data/p1w/BOKARECH.MSK")));
+  struct Button {
+    int mask, text, from, width, hot;
+  };
+  const Button buttons[] = {{31, 1, 0, 7, 2},   {31, 2, 0, 6, 3},   {31, 7, 0, 16, 7},  {31, 9, 0, 15, 4},
+                            {31, 8, 0, 20, 10}, {33, 5, 0, 7, 2},   {33, 6, 0, 6, 3},   {41, 1, 0, 7, 2},
+                            {41, 2, 0, 6, 2},   {41, 23, 0, 9, 2},  {41, 23, 9, 12, 2}, {41, 23, 21, 6, 2},
+                            {41, 23, 27, 13, 5}, {41, 18, 0, 11, 2}, {41, 17, 0, 10, 2}};
+  for (const Button& b : buttons) {
+    SCOPED_TRACE("mask " + std::to_string(b.mask) + " text " + std::to_string(b.text) + " from " +
+                 std::to_string(b.from + 1));
+    boxes().clear();
+    tes::rdmsk("BOKARECH.MSK", b.mask);
+    ASSERT_EQ(tes::rdmsk_status(), 0);
+    const std::string whole = tes::msktxt(b.text).trimmed();
+    // The caption: the button's part of the text; a part ends where the next one begins.
+    const std::string rest = b.from < static_cast<int>(whole.size()) ? whole.substr(static_cast<std::size_t>(b.from)) : "";
+    std::string caption = rest.substr(0, std::min<std::size_t>(rest.size(), static_cast<std::size_t>(b.width)));
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+    ASSERT_FALSE(caption.empty()) << whole;
+    if (b.text != 23 || b.from == 27) {
+      EXPECT_LE(static_cast<int>(rest.size()), b.width) << "cut off: " << whole;
+    }
+    ASSERT_LE(b.hot, static_cast<int>(caption.size())) << caption;
+    EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(caption[static_cast<std::size_t>(b.hot - 1)]))) << caption;
+  }
+}
+
 }  // namespace
 }  // namespace masks_test
