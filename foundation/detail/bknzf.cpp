@@ -175,7 +175,9 @@ void bknzf(float x0, float y0, float width, float height, std::int32_t mode, std
       s = 0;
       break;
     }
-    s = std::min(s, std::min(double(num::store(double(d.ch(k)) / v)), double(num::store(double(d.cw(k)) / h))));
+    // The quotients compared unrounded: a tiny extent gives one beyond the single range,
+    // and the smallest, rounded once, is the one the rounded quotients would give.
+    s = std::min(s, std::min(double(d.ch(k)) / v, double(d.cw(k)) / h));
   }
   d.scale = num::store(s);
   if (!(d.scale >= 0.01f)) {

@@ -21,8 +21,9 @@ using velkon::int16;
 
 constexpr float kHalfPi = 1.5707964f;
 
-int16 to_int16(std::int32_t v) {
-  return static_cast<int16>(std::clamp<std::int32_t>(v, std::numeric_limits<int16>::min(),
+// Saturated at the 16-bit limits; taken as 64 bits, so that a sum of job words cannot overflow.
+int16 to_int16(std::int64_t v) {
+  return static_cast<int16>(std::clamp<std::int64_t>(v, std::numeric_limits<int16>::min(),
                                                      std::numeric_limits<int16>::max()));
 }
 
@@ -327,9 +328,10 @@ Model3DResult modell3D(const JobBlocks& job, const Model3DArrays& w) {
   int16 header[velkon::kHeader] = {107, 101, 0, 0, 0, 0, 1};
   header[7] = to_int16(JOBI(61));
   header[8] = to_int16(JOBI(60));
-  header[9] = to_int16(JOBI(91) + JOBI(92));
-  header[10] = to_int16(JOBI(93) + JOBI(94));
-  header[11] = to_int16(JOBI(91) + JOBI(92) + JOBI(93) + JOBI(94));
+  auto word = [&](long i) { return std::int64_t{JOBI(i)}; };
+  header[9] = to_int16(word(91) + word(92));
+  header[10] = to_int16(word(93) + word(94));
+  header[11] = to_int16(word(91) + word(92) + word(93) + word(94));
   int16 twelve = velkon::kHeader;
   st.take(velkon::Allgemein_3D(zero, twelve, header));
 

@@ -6,6 +6,7 @@
 
 #include "listing_fixture.h"
 #include "incl/bokgeo.h"
+#include "rt/fpenv.h"
 
 namespace listtest {
 namespace {
@@ -183,6 +184,17 @@ TEST_F(DrawingTable, TooLargeAFootingLeavesOnlyTheStartRecords) {
     ASSERT_EQ(draw(f, 2 + 4 + 8 + 16), 1);
     only_start_records();
   }
+}
+
+TEST_F(DrawingTable, TinyExtentsDrawAtTheLargestScaleWithoutATrap) {
+  // Plan extents far below a millimetre give quotients beyond the single range; the scale
+  // of the plan is the smallest of them held to 1e10, and the drawing runs with the traps on.
+  load("job\nJOBI(1) = 1\nGEO(1) = 1e-39 1e-39 1e-39 0 0 0 0\n");
+  rt::enable_fp_traps();
+  const std::int32_t status = draw(kFrames[0], 2);
+  rt::disable_fp_traps();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(tes::bokdraw.scale, 1e10f);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The listings of the detailing program: golden listings with their plot files for the
-// demo footing FUND1, a pocket footing, a block footing and a job with a position of every
-// shape; the plot-file references; the edge cases of both listings.
+// demo footings FUND1 and FUND3, a pocket footing, a block footing and a job with a
+// position of every shape; the plot-file references; the edge cases of both listings.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -86,6 +86,15 @@ TEST_F(ListingTest, DemoFootingFund1) {
   golden("fund1", lines);
   // One position: one sketch file, then the three drawings.
   EXPECT_EQ(plots, (std::vector<std::string>{"dat0007.111", "dat0007.112", "dat0007.113", "dat0007.114"}));
+}
+
+TEST_F(ListingTest, DemoFootingFund3) {
+  // The block footing with a pocket (type 4) holds no bar position: no sketch file, the
+  // three drawings from .111.
+  load_file("data/demo/fund3.job");
+  const auto lines = list();
+  golden("fund3", lines);
+  EXPECT_EQ(plots, (std::vector<std::string>{"dat0007.111", "dat0007.112", "dat0007.113"}));
 }
 
 TEST_F(ListingTest, PocketFooting) {

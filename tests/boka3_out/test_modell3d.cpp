@@ -161,6 +161,13 @@ TEST_F(Modell3D, NoViewsWantedSendsZeroCountsAndNoViewSectionOrTitle) {
   EXPECT_TRUE(calls("Text_3D").empty());
 }
 
+TEST_F(Modell3D, ViewWordsNearTheIntegerLimitGiveSaturatedCounts) {
+  // The counts are sums of job words: taken beyond 32 bits, then held to 16.
+  run(kFooting + "JOBI(91) = 2147483647 2147483647 0 0\n");
+  expect_lines(calls("Allgemein_3D"), {"Allgemein_3D 0 12 107 101 0 0 0 0 1 3 3 32767 0 32767"});
+  EXPECT_TRUE(calls("Ansicht_3D").empty());
+}
+
 TEST_F(Modell3D, OnlyViewYGetsIndexAndTitleNumberZero) {
   const auto r = run(kFooting + "JOBI(91) = 0 1 0 0\n");
   EXPECT_EQ(r.library_status, 0);

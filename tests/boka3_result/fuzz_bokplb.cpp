@@ -1,36 +1,16 @@
 // The result builder over job arrays of any content: the job check and Bokplb never read or
 // write past an array, the addresses of the shape records ascend, and a job the check passes
 // fits the result arrays and the steel schedule.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "foundation/detail/boka3.h"
 #include "foundation/detail/bokpl.h"
 #include "foundation/frame/result_limits.h"
-#include "incl/bokbew.h"
-#include "incl/bokgeo.h"
-#include "incl/fundih.h"
-
-namespace {
-
-// Fills a block from the input, as far as it reaches; the rest 0.
-template <typename Block>
-void fill(Block& b, const std::uint8_t*& data, std::size_t& size) {
-  b = Block{};
-  const std::size_t n = std::min(size, sizeof(Block));
-  std::memcpy(static_cast<void*>(&b), data, n);
-  data += n;
-  size -= n;
-}
-
-}  // namespace
+#include "job_bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fill(tes::fundih, data, size);
-  fill(tes::bokgeo, data, size);
-  fill(tes::bokbew, data, size);
+  b3fuzz::fill_job(data, size);
   const tes::JobFault fault = tes::job_check();
   tes::ResultArrays r;
   tes::build_result_arrays(r);
