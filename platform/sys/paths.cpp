@@ -456,7 +456,13 @@ HostPath host_path(std::string_view logical) {
   for (const auto& p : parts) result /= p;
   out.path = result.string();
   // A path ending in a separator names a folder: keep the separator.
-  if (!s.empty() && is_separator(s.back()) && !parts.empty()) out.path.push_back('/');
+  if (!s.empty() && is_separator(s.back()) && !parts.empty()) {
+    out.path.push_back('/');
+  } else if (as_written && S_ISREG(st.st_mode)) {
+    // The path as written is the result, and what lstat saw of it is what stat sees.
+    out.stamped = true;
+    out.stamp = stamp_of(st);
+  }
   return out;
 }
 

@@ -281,6 +281,32 @@ TEST_F(Paths, TranslationLooksOnlyAtTheDrivesThere) {
   EXPECT_EQ(sys::host_path("pos").path, (home_ / "drives/d/tessaro/w1/pos").string());
 }
 
+// The look-up hands on the stamp of what it found only where that is the file's own: a
+// file found as written. A name found in another case, a link, a folder and a new name
+// carry none.
+TEST_F(Paths, StampOnlyOfAFileFoundAsWritten) {
+  make_file("drives/c/tessaro/p1w/ziel.msk", "abc");
+  fs::create_symlink(home_ / "drives/c/tessaro/p1w/ziel.msk", home_ / "drives/c/tessaro/p1w/link.msk");
+  const struct {
+    const char* logical;
+    bool stamped;
+  } cases[] = {
+      {"C:\\tessaro\\p1w\\ziel.msk", true},  {"C:\\TESSARO\\P1W\\ZIEL.MSK", false},
+      {"C:\\tessaro\\p1w\\link.msk", false}, {"C:\\tessaro\\p1w", false},
+      {"C:\\tessaro\\p1w\\ziel.msk\\", false}, {"C:\\tessaro\\p1w\\neu.msk", false},
+  };
+  for (const auto& c : cases) {
+    const sys::HostPath hp = sys::host_path(c.logical);
+    ASSERT_TRUE(hp.ok()) << c.logical;
+    EXPECT_EQ(hp.stamped, c.stamped) << c.logical;
+    if (!hp.stamped) continue;
+    sys::FileStamp now;
+    ASSERT_EQ(sys::file_stamp(hp.path, now), 0) << c.logical;
+    EXPECT_TRUE(hp.stamp == now) << c.logical;
+    EXPECT_EQ(hp.stamp.size, 3) << c.logical;
+  }
+}
+
 // A drive whose link target goes away, which leaves the drives folder as it was, is not
 // ready from then on, for paths that were found before and for new ones, until the
 // target is back.
