@@ -59,6 +59,40 @@ TEST_F(Paths, DriveLessPathsLieOnTheCurrentDrive) {
   EXPECT_EQ(sys::logical_cwd(), "D:\\tessaro\\w1\\");
 }
 
+// The working folder is asked for on every translation: a name without a drive follows
+// each change of it, back and forth between drives, folders of one drive and a folder
+// outside the drives, and a drive made for a working folder that was outside them.
+TEST_F(Paths, DriveLessNamesFollowTheWorkingFolder) {
+  make_file("drives/d/tessaro/w1/pos");
+  make_file("drives/c/tessaro/w3/d1/pos");
+  make_file("aussen/pos");
+  const struct {
+    const char* cwd;  // below the home folder
+    const char* logical;
+    const char* expected;
+    char drive;  // current_drive
+  } cases[] = {
+      {"drives/d/tessaro/w1", "POS", "drives/d/tessaro/w1/pos", 'D'},
+      {"drives/d/tessaro/w1", "..\\w1\\pos", "drives/d/tessaro/w1/pos", 'D'},
+      {"drives/c/tessaro/w3/d1", "POS", "drives/c/tessaro/w3/d1/pos", 'C'},
+      {"drives/c/tessaro/w3", "d1\\pos", "drives/c/tessaro/w3/d1/pos", 'C'},
+      {"aussen", "POS", "aussen/pos", 'C'},
+      {"drives/d/tessaro", "w1\\POS", "drives/d/tessaro/w1/pos", 'D'},
+      {"drives/d/tessaro/w1", "POS", "drives/d/tessaro/w1/pos", 'D'},
+      {"aussen", "POS", "aussen/pos", 'C'},
+  };
+  for (const auto& c : cases) {
+    fs::current_path(home_ / c.cwd);
+    EXPECT_EQ(sys::host_path(c.logical).path, (home_ / c.expected).string()) << c.cwd << " " << c.logical;
+    EXPECT_EQ(sys::current_drive(), c.drive) << c.cwd;
+  }
+  // The folder outside becomes drive F through a link: the drives folder changed.
+  fs::create_directory_symlink(home_ / "aussen", home_ / "drives/f");
+  EXPECT_EQ(sys::current_drive(), 'F');
+  EXPECT_EQ(sys::host_path("POS").path, (home_ / "drives/f/pos").string());
+  EXPECT_EQ(sys::logical_cwd(), "F:\\");
+}
+
 TEST_F(Paths, WorkingFolderOutsideTheDrivesMeansDriveC) {
   EXPECT_EQ(sys::current_drive(), 'C');
   EXPECT_EQ(sys::host_path("\\tessaro\\p1w\\bconf").path, (home_ / "drives/c/tessaro/p1w/bconf").string());
