@@ -274,8 +274,10 @@ void rdmsk(std::string_view file, std::int32_t p) {
   Reader rd;
   std::int32_t status = 0;
   sys::FileStamp stamp;
-  const sys::HostPath hp = name.empty() ? sys::HostPath{sys::PATH_INVALID, {}} : sys::host_path(name);
-  if (!hp.ok() || sys::read_cached(hp.path, rd.bytes, stamp) != 0) {
+  sys::HostPath hp;
+  if (name.empty()) hp.status = sys::PATH_INVALID;
+  else hp = sys::host_path(name);
+  if (!hp.ok() || sys::read_cached(hp.path, rd.bytes, stamp, hp.stamped ? &hp.stamp : nullptr) != 0) {
     rd.bytes.reset();
     Openan(kUnit, status, static_cast<std::int32_t>(name.size()), name, kOpenOld, kFormFormatted,
            kAccessSequential, 0, 0);

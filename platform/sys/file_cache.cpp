@@ -42,11 +42,18 @@ int file_stamp(const std::string& host, FileStamp& out) {
 }
 
 int read_cached(const std::string& host, std::shared_ptr<const std::string>& bytes, FileStamp& stamp) {
+  return read_cached(host, bytes, stamp, nullptr);
+}
+
+int read_cached(const std::string& host, std::shared_ptr<const std::string>& bytes, FileStamp& stamp,
+                const FileStamp* seen) {
   bytes.reset();
   FileStamp now;
   std::lock_guard<std::mutex> lock(cache_mutex());
   auto& c = cache();
-  if (const int rc = file_stamp(host, now); rc != 0) {
+  if (seen != nullptr) {
+    now = *seen;
+  } else if (const int rc = file_stamp(host, now); rc != 0) {
     c.erase(host);
     return rc;
   }

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <system_error>
 
@@ -208,6 +211,13 @@ struct DriveCache {
   // drive found not ready is not kept: its folder may come back without the drives
   // folder changing (the target of a link).
   fs::path ready[26];
+  // The drive of the last working folder looked up (as getcwd gives it) and its names
+  // below the drive's folder; kept only while every drive's folder is known, since one
+  // found later could hold the working folder.
+  bool cwd_known = false;
+  std::string cwd;
+  char cwd_drive = 0;
+  std::vector<std::string> cwd_parts;
 };
 
 // The cache brought up to the drives folder's state, locked while it lives. Nothing is kept
@@ -245,6 +255,31 @@ class Drives {
       if (!root.empty() && inside(host, root, rel)) return letter;
     }
     return 0;
+  }
+
+  // drive_of for the working folder `cwd`, with its names below the drive's folder. The
+  // working folder is asked for on every call, so a change of it is always seen; only
+  // what it is matched against the drives is kept.
+  char drive_of_cwd(const std::string& cwd, std::vector<std::string>& parts) {
+    DriveCache& c = cache();
+    if (there_ && c.cwd_known && c.cwd == cwd) {
+      parts = c.cwd_parts;
+      return c.cwd_drive;
+    }
+    fs::path rel;
+    const char d = drive_of(fs::path(cwd), rel);
+    parts.clear();
+    if (d != 0) {
+      for (const auto& p : rel) parts.push_back(p.string());
+    }
+    const bool all_known = std::none_of(c.roots.begin(), c.roots.end(), [](const auto& r) { return r.second.empty(); });
+    if (there_ && c.roots_made && all_known) {
+      c.cwd_known = true;
+      c.cwd = cwd;
+      c.cwd_drive = d;
+      c.cwd_parts = parts;
+    }
+    return d;
   }
 
   // The drive's folder when it is ready (see ready_folder); `known`: it was found ready
@@ -285,11 +320,22 @@ fs::path working_folder() {
   return ec ? fs::path() : cwd;
 }
 
+// The working folder as getcwd gives it, without making a path of it; empty when it
+// cannot be had.
+std::string working_folder_text() {
+  char buf[PATH_MAX];
+  if (::getcwd(buf, sizeof buf) != nullptr) return std::string(buf);
+  if (errno != ERANGE) return {};
+  // Longer than the usual limit: the system allocates what it needs.
+  std::unique_ptr<char, decltype(&std::free)> long_cwd(::getcwd(nullptr, 0), &std::free);
+  return long_cwd ? std::string(long_cwd.get()) : std::string();
+}
+
 }  // namespace
 
 char current_drive() {
-  fs::path rel;
-  const char d = Drives().drive_of(working_folder(), rel);
+  std::vector<std::string> parts;
+  const char d = Drives().drive_of_cwd(working_folder_text(), parts);
   return d != 0 ? d : 'C';
 }
 
@@ -344,28 +390,26 @@ HostPath host_path(std::string_view logical) {
   // no drive is taken in the working folder, and ".." stays inside it.
   fs::path root;
   std::vector<std::string> parts;  // host names below root
-  fs::path rel;
-  fs::path cwd;
+  std::vector<std::string> cwd_parts;
+  std::string cwd;
   char cwd_drive = 0;
   bool ready_known = false;  // the drive's folder is taken from the cache
   {
     Drives drives;
     // The working folder and its drive matter only to a name without a drive or a relative one.
     if (!drive_given || !absolute) {
-      cwd = working_folder();
-      cwd_drive = drives.drive_of(cwd, rel);
+      cwd = working_folder_text();
+      cwd_drive = drives.drive_of_cwd(cwd, cwd_parts);
     }
     if (drive == 0) drive = cwd_drive != 0 ? cwd_drive : 'C';
     if (!absolute && !drive_given && cwd_drive == 0) {
-      root = cwd;
+      root = fs::path(cwd);
     } else {
       if (!drives.ready(drive, root, ready_known)) {
         out.status = PATH_NOT_READY;
         return out;
       }
-      if (!absolute && drive == cwd_drive) {
-        for (const auto& p : rel) parts.push_back(p.string());
-      }
+      if (!absolute && drive == cwd_drive) parts = std::move(cwd_parts);
     }
   }
 
@@ -456,7 +500,13 @@ HostPath host_path(std::string_view logical) {
   for (const auto& p : parts) result /= p;
   out.path = result.string();
   // A path ending in a separator names a folder: keep the separator.
-  if (!s.empty() && is_separator(s.back()) && !parts.empty()) out.path.push_back('/');
+  if (!s.empty() && is_separator(s.back()) && !parts.empty()) {
+    out.path.push_back('/');
+  } else if (as_written && S_ISREG(st.st_mode)) {
+    // The path as written is the result, and what lstat saw of it is what stat sees.
+    out.stamped = true;
+    out.stamp = stamp_of(st);
+  }
   return out;
 }
 

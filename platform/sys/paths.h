@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sys/file_cache.h"
+
 namespace sys {
 
 // Statuses of the mapping. They do not overlap the run-time's transfer statuses, so an open
@@ -27,6 +29,11 @@ enum PathStatus : int {
 struct HostPath {
   int status = PATH_OK;
   std::string path;  // the Linux path; empty unless status is PATH_OK
+  // The file's stamp as the look-up saw it, so that a caller about to read the file need
+  // not look at it again (read_cached): set when the path was found as written and is a
+  // file itself, not a link or a folder.
+  bool stamped = false;
+  FileStamp stamp;
   bool ok() const { return status == PATH_OK; }
 };
 

@@ -78,6 +78,54 @@ TEST_F(Rdmsk, MaskFileIsReadOnceWhileItStaysTheSame) {
   sys::reset_file_calls();
 }
 
+// Looks at a mask file (stat, lstat) through the file seam, counted by the file's name.
+int g_mask_looks = 0;
+bool names_mask(const char* path, std::string_view name) {
+  const std::string_view p(path);
+  return p.size() >= name.size() && p.substr(p.size() - name.size()) == name;
+}
+int counting_stat(const char* path, struct stat* st) {
+  if (names_mask(path, "FIXTURE.MSK") || names_mask(path, "LINKED.MSK")) ++g_mask_looks;
+  return sys::real_file_calls().stat(path, st);
+}
+int counting_lstat(const char* path, struct stat* st) {
+  if (names_mask(path, "FIXTURE.MSK") || names_mask(path, "LINKED.MSK")) ++g_mask_looks;
+  return sys::real_file_calls().lstat(path, st);
+}
+
+// A mask file found under its name is looked at once per mask read: the look-up of its
+// name gives the stamp that decides whether its bytes are read again. A name that is a
+// link is looked at once more, through the link, so that a change of the file it leads
+// to is seen; a file changed in place is read again either way.
+TEST_F(Rdmsk, OneLookAtTheMaskFilePerRead) {
+  std::filesystem::create_symlink(program_ / "FIXTURE.MSK", program_ / "LINKED.MSK");
+  sys::FileCalls calls = sys::real_file_calls();
+  calls.stat = counting_stat;
+  calls.lstat = counting_lstat;
+  sys::set_file_calls(calls);
+  const struct {
+    const char* file;
+    int looks;
+  } cases[] = {{"FIXTURE.MSK", 1}, {"LINKED.MSK", 2}};
+  for (const auto& c : cases) {
+    for (const std::int32_t mask : {10, 11}) {
+      g_mask_looks = 0;
+      tes::rdmsk(c.file, mask);
+      EXPECT_EQ(tes::rdmsk_status(), 0) << c.file;
+      EXPECT_EQ(g_mask_looks, c.looks) << c.file << " mask " << mask;
+    }
+  }
+  EXPECT_EQ(cells(2, 3, 10), "Elf       ");
+  write_file(program_ / "FIXTURE.MSK", "#\r\n   11\r\n    1\r\n 2 3 1 10\r\nNeu\r\n#\r\n");
+  for (const auto& c : cases) {
+    tes::rdmsk(c.file, 11);
+    EXPECT_EQ(tes::rdmsk_status(), 0) << c.file;
+    EXPECT_EQ(cells(2, 3, 10), "Neu       ") << c.file;
+  }
+  sys::reset_file_calls();
+  std::filesystem::remove(program_ / "LINKED.MSK");
+}
+
 TEST_F(Rdmsk, ShortParameterLineAndCountOfThirty) {
   tes::rdmsk("FIXTURE.MSK", 12);
   EXPECT_EQ(tes::rdmsk_status(), 0);

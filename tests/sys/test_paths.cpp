@@ -59,6 +59,40 @@ TEST_F(Paths, DriveLessPathsLieOnTheCurrentDrive) {
   EXPECT_EQ(sys::logical_cwd(), "D:\\tessaro\\w1\\");
 }
 
+// The working folder is asked for on every translation: a name without a drive follows
+// each change of it, back and forth between drives, folders of one drive and a folder
+// outside the drives, and a drive made for a working folder that was outside them.
+TEST_F(Paths, DriveLessNamesFollowTheWorkingFolder) {
+  make_file("drives/d/tessaro/w1/pos");
+  make_file("drives/c/tessaro/w3/d1/pos");
+  make_file("aussen/pos");
+  const struct {
+    const char* cwd;  // below the home folder
+    const char* logical;
+    const char* expected;
+    char drive;  // current_drive
+  } cases[] = {
+      {"drives/d/tessaro/w1", "POS", "drives/d/tessaro/w1/pos", 'D'},
+      {"drives/d/tessaro/w1", "..\\w1\\pos", "drives/d/tessaro/w1/pos", 'D'},
+      {"drives/c/tessaro/w3/d1", "POS", "drives/c/tessaro/w3/d1/pos", 'C'},
+      {"drives/c/tessaro/w3", "d1\\pos", "drives/c/tessaro/w3/d1/pos", 'C'},
+      {"aussen", "POS", "aussen/pos", 'C'},
+      {"drives/d/tessaro", "w1\\POS", "drives/d/tessaro/w1/pos", 'D'},
+      {"drives/d/tessaro/w1", "POS", "drives/d/tessaro/w1/pos", 'D'},
+      {"aussen", "POS", "aussen/pos", 'C'},
+  };
+  for (const auto& c : cases) {
+    fs::current_path(home_ / c.cwd);
+    EXPECT_EQ(sys::host_path(c.logical).path, (home_ / c.expected).string()) << c.cwd << " " << c.logical;
+    EXPECT_EQ(sys::current_drive(), c.drive) << c.cwd;
+  }
+  // The folder outside becomes drive F through a link: the drives folder changed.
+  fs::create_directory_symlink(home_ / "aussen", home_ / "drives/f");
+  EXPECT_EQ(sys::current_drive(), 'F');
+  EXPECT_EQ(sys::host_path("POS").path, (home_ / "drives/f/pos").string());
+  EXPECT_EQ(sys::logical_cwd(), "F:\\");
+}
+
 TEST_F(Paths, WorkingFolderOutsideTheDrivesMeansDriveC) {
   EXPECT_EQ(sys::current_drive(), 'C');
   EXPECT_EQ(sys::host_path("\\tessaro\\p1w\\bconf").path, (home_ / "drives/c/tessaro/p1w/bconf").string());
@@ -279,6 +313,32 @@ TEST_F(Paths, TranslationLooksOnlyAtTheDrivesThere) {
     EXPECT_EQ(sys::calls_made(sys::Call::Access), c.access) << c.logical;
   }
   EXPECT_EQ(sys::host_path("pos").path, (home_ / "drives/d/tessaro/w1/pos").string());
+}
+
+// The look-up hands on the stamp of what it found only where that is the file's own: a
+// file found as written. A name found in another case, a link, a folder and a new name
+// carry none.
+TEST_F(Paths, StampOnlyOfAFileFoundAsWritten) {
+  make_file("drives/c/tessaro/p1w/ziel.msk", "abc");
+  fs::create_symlink(home_ / "drives/c/tessaro/p1w/ziel.msk", home_ / "drives/c/tessaro/p1w/link.msk");
+  const struct {
+    const char* logical;
+    bool stamped;
+  } cases[] = {
+      {"C:\\tessaro\\p1w\\ziel.msk", true},  {"C:\\TESSARO\\P1W\\ZIEL.MSK", false},
+      {"C:\\tessaro\\p1w\\link.msk", false}, {"C:\\tessaro\\p1w", false},
+      {"C:\\tessaro\\p1w\\ziel.msk\\", false}, {"C:\\tessaro\\p1w\\neu.msk", false},
+  };
+  for (const auto& c : cases) {
+    const sys::HostPath hp = sys::host_path(c.logical);
+    ASSERT_TRUE(hp.ok()) << c.logical;
+    EXPECT_EQ(hp.stamped, c.stamped) << c.logical;
+    if (!hp.stamped) continue;
+    sys::FileStamp now;
+    ASSERT_EQ(sys::file_stamp(hp.path, now), 0) << c.logical;
+    EXPECT_TRUE(hp.stamp == now) << c.logical;
+    EXPECT_EQ(hp.stamp.size, 3) << c.logical;
+  }
 }
 
 // A drive whose link target goes away, which leaves the drives folder as it was, is not
