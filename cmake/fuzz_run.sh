@@ -50,7 +50,8 @@ for spec in "$@"; do
       grade-lines)
         awk -v out="$seeds/$tag" '{ sub(/\r$/, "") } /^ *[0-9]+ / { f = sprintf("%s-%04d", out, NR); printf "%c%s", substr($0, 1, 2) + 0, $0 > f; close(f) }' "$f" ;;
       formats)
-        grep -ao '([0-9A-Za-z.,/:'"'"' ]*)' "$f" | sort -u | awk -v out="$seeds/$tag" \
+        # A file without any format text (a mask file of texts only) gives no seed.
+        { grep -ao '([0-9A-Za-z.,/:'"'"' ]*)' "$f" || true; } | sort -u | awk -v out="$seeds/$tag" \
           '{ f = sprintf("%s-%04d", out, NR); printf "%s\n  12  -3.5  1.02400E+07  T  abc\n", $0 > f; close(f) }' ;;
       *) echo "fuzz_run: unknown kind '$kind' in $spec" >&2; exit 2 ;;
     esac
