@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "demo_installation.h"
+#include "footing_files.h"
 #include "fund_text.h"
 #include "ostrel/locks.h"
 #include "p1_fixture.h"
@@ -29,7 +30,8 @@ struct Footing {
   const char* name;
   std::int32_t number;
 };
-constexpr Footing kFund1{"FUND1", 8}, kFund4{"FUND4", 9}, kFund2{"FUND2", 10}, kFund3{"FUND3", 11};
+constexpr Footing kFund1{"FUND1", e2etest::kFund1}, kFund4{"FUND4", e2etest::kFund4}, kFund2{"FUND2", e2etest::kFund2},
+    kFund3{"FUND3", e2etest::kFund3};
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
@@ -184,10 +186,7 @@ TEST_F(FootingChain, EveryDemoFootingEndsThroughTheDetailingProgram) {
     EXPECT_FALSE(fs::exists(lock_record(all[k].number)));
   }
   for (const std::string& e : exits()) EXPECT_EQ(e.substr(e.find(' ')), " 0") << diagnosis();
-  std::vector<std::uint8_t> bytes;
-  ASSERT_EQ(tesfund::read_bytes(stored(kFund4.number).string(), bytes), 0);
-  std::string text, error;
-  ASSERT_TRUE(tesfund::job_text_from_file(bytes, text, error)) << error;
+  const std::string text = e2etest::job_text(stored(kFund4.number));
   EXPECT_NE(text.find("\nJOBI(90) = 4 "), std::string::npos) << text;
 }
 
@@ -214,16 +213,11 @@ TEST_F(FootingChain, TheDetailingProgramInABatchWithBatchWord2Of2KeepsTheDesign)
     EXPECT_TRUE(fs::exists(project() / b)) << "no listing";
   }
   // FUND1 as the design leaves it: the job and the result file.
-  std::vector<std::uint8_t> bytes;
-  std::string text, error;
-  ASSERT_EQ(tesfund::read_bytes(stored(kFund1.number).string(), bytes), 0);
-  ASSERT_TRUE(tesfund::job_text_from_file(bytes, text, error)) << error;
-  EXPECT_EQ(text, read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.txt"));
+  EXPECT_EQ(e2etest::job_text(stored(kFund1.number)), read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.txt"));
   char b[16];
   std::snprintf(b, sizeof b, "dat%04d.010", static_cast<int>(kFund1.number));
-  ASSERT_EQ(tesfund::read_bytes((project() / b).string(), bytes), 0);
-  ASSERT_TRUE(tesfund::word_text_from_file(tesfund::WordKind::Titled, bytes, text, error)) << error;
-  EXPECT_EQ(text, read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.arb10"));
+  EXPECT_EQ(e2etest::word_text(tesfund::WordKind::Titled, project() / b),
+            read_file(fs::path(BOKA2_RUN_GOLDEN) / "fund1.arb10"));
   // Each position locked by the design and, after the manager's refresh, released by the
   // detailing program.
   std::vector<std::string> want;

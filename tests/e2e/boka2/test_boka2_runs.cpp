@@ -11,6 +11,7 @@
 
 #include "demo_installation.h"
 #include "framework/project/stap.h"
+#include "footing_files.h"
 #include "fund_text.h"
 #include "p1_fixture.h"
 
@@ -21,11 +22,12 @@ using p1test::quoted;
 using p1test::read_file;
 using p1test::write_file;
 
-// FUND1 is the eighth position of the demo project (after four columns, the multi-part one
-// and the two groundwater positions).
-constexpr std::int32_t kFund1 = 8;
-// FUND4, FUND2 and FUND3 follow it.
-constexpr std::int32_t kFund4 = 9, kFund2 = 10, kFund3 = 11;
+using e2etest::job_text;
+using e2etest::kFund1;
+using e2etest::kFund2;
+using e2etest::kFund3;
+using e2etest::kFund4;
+using e2etest::word_text;
 
 class Boka2Run : public e2etest::DemoInstallation<Boka2Run> {
  public:
@@ -63,29 +65,9 @@ class Boka2Run : public e2etest::DemoInstallation<Boka2Run> {
   }
   std::string log() const { return read_file(root_ / "ostrel.log"); }
   bool locked() const { return fs::exists(project() / "LOCKS" / "0008"); }
-  // The job text of a job file.
-  std::string job_text(const fs::path& p) const {
-    std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(tesfund::read_bytes(p.string(), bytes), 0) << p;
-    std::string text, error;
-    EXPECT_TRUE(tesfund::job_text_from_file(bytes, text, error)) << error;
-    return text;
-  }
-  // The text of a word file.
-  std::string word_text(tesfund::WordKind kind, const fs::path& p) const {
-    std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(tesfund::read_bytes(p.string(), bytes), 0) << p;
-    std::string text, error;
-    EXPECT_TRUE(tesfund::word_text_from_file(kind, bytes, text, error)) << error;
-    return text;
-  }
   // Writes data file 18 from the job text of FUND1 with the lines `more` after it.
   void store_job(const std::string& more) {
-    const std::string text = read_file(fs::path(TES_DATA_DIR) / "demo" / "fund1.job") + more;
-    std::vector<std::uint8_t> file;
-    std::string error;
-    ASSERT_TRUE(tesfund::job_file_from_text(text, file, error)) << error;
-    ASSERT_EQ(tesfund::write_bytes(data18().string(), file), 0);
+    e2etest::store_job_text(read_file(fs::path(TES_DATA_DIR) / "demo" / "fund1.job") + more, data18());
   }
   std::string out() const { return read_file(root_ / "out.txt") + read_file(root_ / "shots" / "boxes.log"); }
   // Designs the demo footing `name` (plan record `number`): the run hands it to BOKA3, the

@@ -9,6 +9,7 @@
 
 #include "demo_installation.h"
 #include "framework/project/stap.h"
+#include "footing_files.h"
 #include "fund_text.h"
 #include "p1_fixture.h"
 
@@ -19,8 +20,9 @@ using p1test::quoted;
 using p1test::read_file;
 using p1test::write_file;
 
-// FUND1 is the eighth position of the demo project.
-constexpr std::int32_t kFund1 = 8;
+using e2etest::job_text;
+using e2etest::kFund1;
+using e2etest::kFund4;
 
 class Boka3Run : public e2etest::DemoInstallation<Boka3Run> {
  public:
@@ -58,27 +60,15 @@ class Boka3Run : public e2etest::DemoInstallation<Boka3Run> {
   bool locked() const { return fs::exists(project() / "LOCKS" / "0008"); }
   // Writes data file 18 from the job text of FUND1 with the lines `more` after it.
   void store_job(const std::string& more) {
-    const std::string text = read_file(fs::path(TES_DATA_DIR) / "demo" / "fund1.job") + more;
-    std::vector<std::uint8_t> file;
-    std::string error;
-    ASSERT_TRUE(tesfund::job_file_from_text(text, file, error)) << error;
-    ASSERT_EQ(tesfund::write_bytes(data(18).string(), file), 0);
+    e2etest::store_job_text(read_file(fs::path(TES_DATA_DIR) / "demo" / "fund1.job") + more, data(18));
   }
   std::string out() const { return read_file(root_ / "out.txt") + read_file(root_ / "shots" / "boxes.log"); }
-  // The job text of a job file.
-  std::string job_text(const fs::path& p) const {
-    std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(tesfund::read_bytes(p.string(), bytes), 0) << p;
-    std::string text, error;
-    EXPECT_TRUE(tesfund::job_text_from_file(bytes, text, error)) << error;
-    return text;
-  }
 
   // The design of position `pos` by BOKA2, which must hand it to BOKA3; the result file it
   // leaves in the work folder.
   std::string design(std::int32_t pos = kFund1) {
     if (pos != kFund1) {
-      tes::ArbiRecord a = hand_over_record(pos == 9 ? "FUND4" : "FUND1", pos);
+      tes::ArbiRecord a = hand_over_record(pos == kFund4 ? "FUND4" : "FUND1", pos);
       a.code = "F.107";
       a.ret_prog = "FUNDEIN.EXE";
       a.ret_len = 11;
@@ -144,7 +134,7 @@ TEST_F(Boka3Run, RefusedJobsEndOnTheAbortRoad) {
 // stored as they are, the job is not rewritten, the listing and plan entry follow, and the
 // run hands the batch back.
 TEST_F(Boka3Run, BatchWord2Above1KeepsTheDesign) {
-  for (const std::int32_t pos : {kFund1, 9}) {
+  for (const std::int32_t pos : {kFund1, kFund4}) {
     SCOPED_TRACE("position " + std::to_string(pos));
     TearDown();
     SetUp();
