@@ -51,7 +51,6 @@ constexpr std::int32_t kResultData = 10;
 constexpr std::int32_t kProjectSlot = 2;
 // The flag of the plan record that marks the position as computed: its listing, data
 // file 3, is there.
-constexpr std::size_t kComputedFlag = 3;
 // Run mode of a batch run.
 constexpr std::int32_t kBatchRun = 2;
 
@@ -152,16 +151,6 @@ std::string write_listing(ArbiRecord& r) {
   return why;
 }
 
-// The position's plan entry: computed.
-void enter_in_plan(ArbiRecord& r) {
-  run_mode();
-  std::int32_t st = 0, cs = 0;
-  Openan(commal.u_plan, st, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, kProjectSlot, 10);
-  r.flags.at1(kComputedFlag) = '1';
-  compos.pos_flags = r.flags;
-  Plwr(r.pos_number, commal.u_plan, r.flags, r.numbers, 0.0f, r.desc2, r.desc1, r.tail, r.name, r.code);
-  Closan(commal.u_plan, cs);
-}
 
 }  // namespace
 
@@ -200,7 +189,8 @@ void Boka3() {
   if (!listing_fault.empty()) {
     boka2_message("Liste nicht geschrieben", listing_fault);
   } else {
-    enter_in_plan(r);
+    run_mode();
+  Plwr_computed(r, commal.u_plan);
   }
 
   r.ret_prog = "STAPEL.EXE";

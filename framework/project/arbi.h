@@ -54,5 +54,9 @@ void take_handover_position(const ArbiRecord& r);
 // with the lengths of a calculation (folder 80, return program 80, line 20 14) by Pllir,
 // which locks the position; the unit closed and the position made current.
 void Pllir_calculation(ArbiRecord& r);
+// The end of a calculation: the position of the hand-over record marked computed (its plan
+// flags' fourth character "1", also in compos) and its plan-list entry written with Plwr to
+// PLANN of the project folder, opened on `unit` and closed again.
+void Plwr_computed(ArbiRecord& r, std::int32_t unit);
 
 }  // namespace tes

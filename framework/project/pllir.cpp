@@ -7,6 +7,7 @@
 #include "framework/project/chaina.h"
 #include "framework/project/openan.h"
 #include "framework/project/pfadx.h"
+#include "framework/project/plan.h"
 #include "framework/project/position_lock.h"
 #include "framework/project/screen_hooks.h"
 #include "framework/project/text_helpers.h"
@@ -162,6 +163,17 @@ void Pllir_calculation(ArbiRecord& r) {
   std::int32_t cs = 0;
   Closan(commal.u_arbi, cs);
   take_handover_position(r);
+}
+
+void Plwr_computed(ArbiRecord& r, std::int32_t unit) {
+  std::int32_t st = 0;
+  Openan(unit, st, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, 2);
+  constexpr std::size_t kComputedFlag = 3;  // the calculation state in the plan flags
+  r.flags.at1(kComputedFlag) = '1';
+  compos.pos_flags = r.flags;
+  Plwr(r.pos_number, unit, r.flags, r.numbers, 0.0f, r.desc2, r.desc1, r.tail, r.name, r.code);
+  std::int32_t cs = 0;
+  Closan(unit, cs);
 }
 
 }  // namespace tes

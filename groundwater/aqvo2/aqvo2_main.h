@@ -15,10 +15,6 @@ namespace tes {
 // The hand-over record of the running computation as the main routine read it.
 ArbiRecord& aqvo2_handover();
 
-// Records the position in the plan file PLANN as computed, on unit `unit`, with the
-// record's fields (the main's entry and the output's entry with its drawing count).
-void enter_computed_in_plan(ArbiRecord& r, std::int32_t unit);
-
 // The result output after the input listing: result listings, isolines and sections and
 // the output's plan entry. It leaves STATE (0 = written). Wired in output_wiring.cpp.
 using ResultOutput = void (*)();

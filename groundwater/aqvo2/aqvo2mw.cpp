@@ -49,7 +49,6 @@ constexpr std::int32_t kUnitPlan = 3;
 constexpr std::int32_t kUnitCount = 14;
 constexpr std::int32_t kProjectSlot = 2;
 constexpr std::int32_t kWorkSlot = 4;
-constexpr std::size_t kComputedFlag = 3;  // the position's calculation state in its plan line
 constexpr std::int32_t kBatchRun = 2;
 constexpr std::int32_t kPlotColours[8] = {15, 14, 10, 12, 15, 13, 9, 9};
 
@@ -88,15 +87,6 @@ bool read_model() {
 
 }  // namespace
 
-void enter_computed_in_plan(ArbiRecord& r, std::int32_t unit) {
-  std::int32_t st = 0;
-  Openan(unit, st, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, kProjectSlot);
-  r.flags.at1(kComputedFlag) = '1';
-  compos.pos_flags = r.flags;
-  Plwr(r.pos_number, unit, r.flags, r.numbers, 0.0f, r.desc2, r.desc1, r.tail, r.name, r.code);
-  std::int32_t cs = 0;
-  Closan(unit, cs);
-}
 
 ArbiRecord& aqvo2_handover() {
   static ArbiRecord r;
@@ -190,7 +180,7 @@ void Aqvo2mw() {
     Closan(unit, cs);
     // 21: the plan entry of a computed position.
     if (status == 0) {
-      enter_computed_in_plan(r, kUnitPlan);
+      Plwr_computed(r, kUnitPlan);
       planned = true;
     }
   }

@@ -43,7 +43,7 @@ void plan_entry() {
   r.line20_len = 14;
   Pllir(commal.u_arbi, r);
   r.numbers[0] = static_cast<std::int16_t>(wincom.PAGCNT);
-  enter_computed_in_plan(r, commal.u_plan);
+  Plwr_computed(r, commal.u_plan);
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ constexpr std::string_view kNoteHeading = "         Hinweis:";
 constexpr std::int32_t kProjectSlot = 2;
 // The flag of the plan record that marks the position as computed: its listing, data
 // file 3, is there.
-constexpr std::size_t kComputedFlag = 3;
 
 std::int32_t run_mode() {
   std::int32_t mode = 0;
@@ -80,16 +79,6 @@ std::string number(float v) {
   return s;
 }
 
-// The position's plan entry: computed.
-void enter_in_plan(ArbiRecord& r) {
-  std::int32_t st = 0;
-  Openan(commal.u_plan, st, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, 2, 10);
-  r.flags.at1(kComputedFlag) = '1';
-  compos.pos_flags = r.flags;
-  Plwr(r.pos_number, commal.u_plan, r.flags, r.numbers, 0.0f, r.desc2, r.desc1, r.tail, r.name, r.code);
-  std::int32_t cs = 0;
-  Closan(commal.u_plan, cs);
-}
 
 void progress(std::string_view text) {
   rt::Chars<25> t1(text), t2(" ");
@@ -335,7 +324,7 @@ void Zlt1_2() {
         status = 1;
       }
     }
-    if (status == 0) enter_in_plan(r);
+    if (status == 0) Plwr_computed(r, commal.u_plan);
   }
 
   r.ret_prog = "STAPEL.EXE";
