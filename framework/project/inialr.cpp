@@ -30,7 +30,6 @@
 #include "rt/units.h"
 #include "sys/paths.h"
 #include "sys/profile.h"
-#include "window/qw.h"
 
 namespace tes {
 
@@ -267,10 +266,7 @@ void Inialr(std::int32_t arg1, std::int32_t base_unit, std::int32_t arg3, std::i
   }
 
   // 12. The window. The title goes to the window in code page 850; the window library
-  // converts it once, at the window. A calculation run of a batch (a blank version, run
-  // mode 2) is seen by no one: the window keeps its text cells but draws no pixels, unless
-  // something can show them (a window, a screen dump).
-  if (version.len_trim() == 0 && comdru.run_mode() == 2) qw::skip_unseen_drawing();
+  // converts it once, at the window.
   const rt::Chars<41> caption = window_title(title.view(), ver.view());
   std::string prog_code = code.str();
   prog_code.push_back('\0');

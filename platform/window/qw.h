@@ -53,7 +53,7 @@ bool set_window_config(int xpixels, int ypixels);
 void window_config(int& xpixels, int& ypixels);
 Canvas& canvas();
 
-// A run whose screen no one sees (a calculation run of a batch): from this call on the
+// A run whose screen no one sees (every headless run takes this at its start): from this call on the
 // canvas (and every canvas set_window_config makes) keeps its text-cell shadow but
 // draws no pixels and renders no glyphs, so that no font file is opened for it (see
 // Canvas::set_pixels_unseen). That holds only when nothing can show the pixels: the

@@ -119,6 +119,9 @@ int run_program(const std::function<int()>& program) {
       return 2;
     }
     state().hooks = std::move(h);
+    // A headless run shows its pixels only in the dumps of its script: without a shot
+    // command no one sees them, and the canvas keeps only its text cells.
+    skip_unseen_drawing();
     int status = 0;
     std::thread t([&] { status = program_body(program); });
     t.join();

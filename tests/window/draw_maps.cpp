@@ -6,7 +6,10 @@
 //                   drawing module and the glyph module have brought all three;
 //   record FILE     writes the font record (as tes-setup makes it) to FILE and ends;
 //   recorded FILE   the same text with the font record FILE: the glyph module alone has
-//                   brought FreeType, and neither cairo nor fontconfig is mapped.
+//                   brought FreeType, and neither cairo nor fontconfig is mapped;
+//   unseen FILE     the same text in a run whose script writes no screen dump: no one
+//                   sees the pixels, no glyph is drawn and none of the three is mapped.
+// The text modes but "unseen" need a script with a shot command (TES_SCRIPT).
 // Ends with status 0 when the maps are as they should be, 3 when not.
 #include <cstdio>
 #include <fstream>
@@ -20,7 +23,7 @@
 
 namespace {
 
-enum class Mode { Lines, Text, Recorded };
+enum class Mode { Lines, Text, Recorded, Unseen };
 Mode mode = Mode::Lines;
 bool maps_ok = false;
 
@@ -63,6 +66,8 @@ int draw() {
     for (const std::string& f : after) std::printf("mapped after text: %s\n", f.c_str());
     if (mode == Mode::Text)
       maps_ok = maps_ok && has(after, "cairo") && has(after, "freetype") && has(after, "fontconfig");
+    else if (mode == Mode::Unseen)
+      maps_ok = maps_ok && after.empty();
     else
       maps_ok = maps_ok && has(after, "freetype") && !has(after, "cairo") && !has(after, "fontconfig");
   }
@@ -81,8 +86,8 @@ int main(int argc, char** argv) {
   if (what == "text") {
     mode = Mode::Text;
     qw::use_font_record("/nonexistent/fonts.txt");
-  } else if (what == "recorded" && argc > 2) {
-    mode = Mode::Recorded;
+  } else if ((what == "recorded" || what == "unseen") && argc > 2) {
+    mode = what == "recorded" ? Mode::Recorded : Mode::Unseen;
     qw::use_font_record(argv[2]);
   }
   const int status = qw::run_program(draw);

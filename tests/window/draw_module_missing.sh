@@ -9,6 +9,9 @@ draw_module=${2:?usage: draw_module_missing.sh DRAW_MAPS DRAWING_MODULE GLYPH_MO
 glyph_module=${3:?usage: draw_module_missing.sh DRAW_MAPS DRAWING_MODULE GLYPH_MODULE}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A script with a screen dump: the pixels are seen, so the text is drawn.
+echo "shot seen" >"$work/seen.script"
+export TES_SCRIPT=$work/seen.script TES_SHOTS=$work
 cp "$prog" "$work/"
 run="$work/$(basename "$prog")"
 out=$(TES_BACKEND=headless timeout 60 "$run" 2>&1)

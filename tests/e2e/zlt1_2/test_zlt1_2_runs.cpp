@@ -232,23 +232,27 @@ TEST_F(Zlt1_2Run, TheRunModeChoosesTheNextProgram) {
   }
 }
 
-// The font files a run opens, seen in its calls (strace): a batch run, whose screen no
-// one sees, opens no font file and asks nothing of fontconfig; a run with a screen opens
-// the file the installation's font record names, without fontconfig; with the recorded
-// files gone it asks fontconfig, and says nothing about it.
+// The font files a run opens, seen in its calls (strace): a headless run whose screen no
+// one sees (no screen dump in its script), batch run or not, opens no font file and asks
+// nothing of fontconfig; a run whose screen is dumped opens the file the installation's
+// font record names, without fontconfig; with the recorded files gone it asks
+// fontconfig, and says nothing about it.
 TEST_F(Zlt1_2Run, FontsComeFromTheRecordAndOnlyForAScreenThatIsSeen) {
   if (std::system("command -v strace > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
   struct Case {
     const char* what;
     int mode;
+    bool seen;        // the script writes a screen dump, so the pixels are seen
     bool gone;        // the record names files that are not there
     bool font_file;   // a font file is opened
     bool fontconfig;  // fontconfig reads its configuration
   };
   const Case cases[] = {
-      {"batch run", 2, false, false, false},
-      {"run with a screen", 1, false, true, false},
-      {"recorded files gone", 1, true, true, true},
+      {"batch run", 2, false, false, false, false},
+      {"batch run with a screen dump", 2, true, false, true, false},
+      {"run without a screen dump", 1, false, false, false, false},
+      {"run with a screen dump", 1, true, false, true, false},
+      {"recorded files gone", 1, true, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -270,7 +274,12 @@ TEST_F(Zlt1_2Run, FontsComeFromTheRecordAndOnlyForAScreenThatIsSeen) {
     const std::string no_leak_check =
         " ASAN_OPTIONS=" + quoted(std::string(asan != nullptr && *asan != '\0' ? asan + std::string(":") : "") +
                                   "detect_leaks=0");
-    EXPECT_EQ(start(no_leak_check, "strace -f -qq -e trace=open,openat -o " + quoted(trace.string()) + " " +
+    std::string script;
+    if (c.seen) {
+      write_file(root_ / "seen.script", "shot seen\n");
+      script = " TES_SCRIPT=" + quoted((root_ / "seen.script").string());
+    }
+    EXPECT_EQ(start(no_leak_check + script, "strace -f -qq -e trace=open,openat -o " + quoted(trace.string()) + " " +
                                        quoted(program_.string())),
               0)
         << read_file(root_ / "out.txt");
