@@ -60,7 +60,7 @@ void Canvas::arc(int left, int top, int right, int bottom, int x_start, int y_st
   if (top > bottom) std::swap(top, bottom);
   // The box excludes its right and bottom edge; the path runs through pixel centres.
   const double rx = (right - left - 1) / 2.0, ry = (bottom - top - 1) / 2.0;
-  if (rx < 0 || ry < 0) return;
+  if (rx < 0 || ry < 0 || unseen_) return;
   const double cx = left + 0.5 + rx, cy = top + 0.5 + ry;
   const TesDrawTable& draw = detail::draw_table();
   std::lock_guard<std::mutex> lock(mutex_);
@@ -78,7 +78,7 @@ void Canvas::arc(int left, int top, int right, int bottom, int x_start, int y_st
 
 void Canvas::turned_text(std::string_view bytes, double degrees, int height, bool bold, TextCodePage cp) {
   bytes = bytes.substr(0, bytes.find('\0'));
-  if (bytes.empty() || !(height > 0) || !std::isfinite(degrees)) return;
+  if (bytes.empty() || !(height > 0) || !std::isfinite(degrees) || unseen_) return;
   const std::string utf8 = cp == TextCodePage::Ansi1252 ? rt::cp1252_to_utf8(bytes) : rt::cp850_to_utf8(bytes);
   const TesDrawTable& draw = detail::draw_table();
   std::lock_guard<std::mutex> lock(mutex_);
@@ -94,7 +94,7 @@ void Canvas::turned_text(std::string_view bytes, double degrees, int height, boo
 
 void Canvas::thick_line(double x1, double y1, double x2, double y2, double thickness) {
   if (!(thickness > 0) || !std::isfinite(thickness) || !std::isfinite(x1) || !std::isfinite(y1) ||
-      !std::isfinite(x2) || !std::isfinite(y2))
+      !std::isfinite(x2) || !std::isfinite(y2) || unseen_)
     return;
   const TesDrawTable& draw = detail::draw_table();
   std::lock_guard<std::mutex> lock(mutex_);

@@ -217,7 +217,8 @@ class Canvas {
   // solid fills, clears, recolouring, the cells images carry) but leaves its pixels as
   // they are: lines, points, fills, texts and images change no pixel, and no glyph is
   // rendered (so no font file is opened, unless a definition without a cell width needs
-  // the face's own width). Curves and turned text (cairo) are still drawn.
+  // the face's own width). Curves and turned text (cairo), which change no text cell,
+  // are skipped as well, so the drawing module is not loaded for them.
   // What get_pixel, get_image, snapshot and write_png give is then meaningless; it is
   // for runs whose pixels nothing shows (qw::skip_unseen_drawing).
   void set_pixels_unseen(bool unseen);

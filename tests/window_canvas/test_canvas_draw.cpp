@@ -313,7 +313,7 @@ TEST(CanvasPresent, VersionGrowsWithEveryChangeAndSnapshotCopies) {
 }  // namespace
 
 // A canvas whose pixels no one sees keeps the same text cells as one that draws, and
-// changes no pixel.
+// changes no pixel (curves and turned text included).
 TEST(CanvasUnseen, KeepsTheShadowAndLeavesThePixels) {
   Canvas seen(200, 100), unseen(200, 100);
   unseen.set_pixels_unseen(true);
@@ -332,6 +332,10 @@ TEST(CanvasUnseen, KeepsTheShadowAndLeavesThePixels) {
     c->line_to(199, 99);
     c->set_pixel(3, 3);
     c->set_pixel_rgb(4, 4, qw::rgb(1, 2, 3));
+    c->arc(20, 20, 80, 70, 80, 45, 80, 45);
+    c->thick_line(10, 80, 190, 20, 3.0);
+    c->move_to(120, 80);
+    c->turned_text("Text", 90.0, 12, false);
     c->recolor(0, 0, 200, 100, qw::kPalette16[1], qw::kPalette16[4]);
     image.assign(c->image_size(0, 0, 49, 7), 0);
     ASSERT_TRUE(c->get_image(0, 0, 49, 7, image));
