@@ -149,7 +149,8 @@ bool dispatch(std::int32_t state) {
 void write_handover_files(std::int32_t& status) {
   std::int32_t unit = commal.u_ctl;
   status = 0;
-  Open_replace(unit, status, "STAPCOM", kOpenOld, kFormFormatted, kAccessSequential, 0, comfilgr.path_slot[0]);
+  Open_replace(unit, status, "STAPCOM", kOpenOld, kFormFormatted, kAccessSequential, 0, comfilgr.path_slot[0],
+               sys::Durability::Scratch);
   if (status != 0) return;
   commal.control1 = 1;
   commal.control2 = 1;

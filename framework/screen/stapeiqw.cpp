@@ -148,7 +148,8 @@ void start(Dialog& d) {
   // stapcom is opened first: a missing one ends the program before anything is written.
   std::int32_t ctl = commal.u_ctl;
   std::int32_t st = 0;
-  Open_replace(ctl, st, "STAPCOM", kOpenOld, kFormFormatted, kAccessSequential, 0, comfilgr.path_slot[0]);
+  Open_replace(ctl, st, "STAPCOM", kOpenOld, kFormFormatted, kAccessSequential, 0, comfilgr.path_slot[0],
+               sys::Durability::Scratch);
 
   // Run mode, output switches and the listing word of stapcom line 27 by the kind.
   static constexpr std::array<std::int32_t, 3> kRunMode = {2, 0, 1};

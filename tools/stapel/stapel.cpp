@@ -158,7 +158,7 @@ int write_stapcom(const rt::Chars<50>& title) {
   s.text2 = title;
   unit = tes::commal.u_ctl;
   st = 0;
-  tes::Open_replace(unit, st, "STAPCOM", tes::kOpenOld, 1, 2, 0, tes::comfilgr.path_slot[0]);
+  tes::Open_replace(unit, st, "STAPCOM", tes::kOpenOld, 1, 2, 0, tes::comfilgr.path_slot[0], sys::Durability::Scratch);
   if (st != 0) return st;
   return tes::Sstapcom(v, unit);
 }

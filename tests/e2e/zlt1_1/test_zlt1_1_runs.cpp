@@ -2,6 +2,8 @@
 // position with a key script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <limits>
 #include <sstream>
 #include <string>
@@ -268,6 +270,24 @@ TEST_F(Zlt1_1Run, StartedAndEndedAtOnceRewritesNothing) {
   ASSERT_FALSE(made.empty()) << read_file(calls);
   EXPECT_EQ(made.at("fsync"), 0) << read_file(calls);
   EXPECT_EQ(made.at("rename"), 0) << read_file(calls);
+}
+
+// The first start and end on a new installation enters the program in stapcom and
+// changes LPOSN: both are replaced, LPOSN as user data (the file and its folder flushed),
+// the control file stapcom, which every run writes afresh, without flushing the program
+// folder.
+TEST_F(Zlt1_1Run, TheFirstStartReplacesTheControlFileWithoutFlushingItsFolder) {
+  const auto before = e2etest::tree_state(home_);
+  const std::string calls = (root_ / "calls").string();
+  ASSERT_EQ(start(script_variable("key Esc\n") + " TES_CALLS=" + quoted(calls), quoted(program_.string())), 0) << out();
+  const auto after = e2etest::tree_state(home_);
+  const std::vector<std::string> changed = e2etest::changed_entries(before, after);
+  for (const char* f : {"drives/c/TESSARO/P1W/stapcom", "drives/c/TESSARO/W1/D1/LPOSN"})
+    EXPECT_NE(std::find(changed.begin(), changed.end(), f), changed.end()) << f;
+  const std::map<std::string, int> made = e2etest::calls_of(calls, "ZLT1_1");
+  ASSERT_FALSE(made.empty()) << read_file(calls);
+  EXPECT_EQ(made.at("rename"), 2) << read_file(calls);
+  EXPECT_EQ(made.at("fsync"), 3) << read_file(calls);  // stapcom, LPOSN and LPOSN's folder
 }
 
 }  // namespace
