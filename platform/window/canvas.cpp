@@ -160,6 +160,7 @@ void Canvas::plot(int x, int y) {
 }
 
 void Canvas::draw_line(int x1, int y1, int x2, int y2, bool continue_style) {
+  if (unseen_) return;  // a line changes pixels only
   if (!continue_style) style_pos_ = 0;
   const bool solid = line_style_ == kSolidLine;
   // The mask advances with every pixel of the line, drawn or clipped.

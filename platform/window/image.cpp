@@ -102,7 +102,9 @@ bool Canvas::get_image(int x1, int y1, int x2, int y2, std::span<std::uint8_t> i
   for (int i = 0; i < 16; ++i) put_u32(p + 54 + 4 * i, kPalette16[i]);  // blue, green, red, 0
 
   std::uint8_t* out = p + kImageHeaderSize;
-  for (int y = r.y1; y <= r.y2; ++y) {
+  // Pixels no one sees are not read: the image carries zeros in their place.
+  if (unseen_) std::memset(out, 0, pixel_bytes(w, h));
+  for (int y = r.y1; !unseen_ && y <= r.y2; ++y) {
     for (int x = r.x1; x <= r.x2; ++x, out += 4) {
       const Pixel v = (x < 0 || y < 0 || x >= width_ || y >= height_)
                           ? 0
