@@ -34,11 +34,12 @@ std::string current_plan_logical() {
   return std::string(p.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, 80))) + "plann";
 }
 
+// The plan file's size; 0 when it is missing or cannot be read.
 std::int64_t measure(const std::string& logical) {
   const sys::HostPath h = sys::host_path(logical);
-  std::vector<std::uint8_t> bytes;
-  if (!h.ok() || !sys::file_exists(h.path) || !read_host_file(h.path, bytes)) return 0;
-  return static_cast<std::int64_t>(bytes.size());
+  std::uint64_t size = 0;
+  if (!h.ok() || sys::file_size(h.path, size) != 0) return 0;
+  return static_cast<std::int64_t>(size);
 }
 
 void free_buffer() {

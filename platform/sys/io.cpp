@@ -477,6 +477,18 @@ int read_file(const std::string& host, std::string& out) {
   return rc;
 }
 
+int file_size(const std::string& host, std::uint64_t& size) {
+  size = 0;
+  const int fd = io::open(host, O_RDONLY);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int rc = io::fstat(fd, st) != 0 ? errno : 0;
+  if (rc == 0 && S_ISDIR(st.st_mode)) rc = EISDIR;
+  if (rc == 0) size = static_cast<std::uint64_t>(st.st_size);
+  io::close(fd);
+  return rc;
+}
+
 int append_file(const std::string& host, std::string_view bytes) {
   const int fd = io::open(host, O_WRONLY | O_CREAT | O_APPEND, 0666);
   if (fd < 0) return errno;

@@ -181,6 +181,10 @@ int list_folder(const std::string& path, std::vector<std::string>& names);
 // error number (EISDIR for a folder).
 int read_file(const std::string& host, std::string& out);
 
+// The size in bytes of the file `host`, as reading it would find it: 0 or the error
+// number reading would give (the file is opened for reading; EISDIR for a folder).
+int file_size(const std::string& host, std::uint64_t& size);
+
 // Appends `bytes` to `host`, creating it when it is missing (for logs).
 int append_file(const std::string& host, std::string_view bytes);
 

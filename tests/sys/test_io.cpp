@@ -160,7 +160,7 @@ TEST_F(Io, ShortAndInterruptedCallsMoveEveryByte) {
   EXPECT_GT(g_read_turn, 1000);
 }
 
-TEST_F(Io, ReadFileReadsWholeFilesAndNamesWhatFails) {
+TEST_F(Io, ReadFileAndFileSizeReadWholeFilesAndNameWhatFails) {
   make_file("d/a", std::string("a\0b\r\n", 5));
   make_file("d/leer", "");
   const struct {
@@ -177,12 +177,22 @@ TEST_F(Io, ReadFileReadsWholeFilesAndNamesWhatFails) {
     std::string out = "vorher";
     EXPECT_EQ(sys::read_file((home_ / c.rel).string(), out), c.error) << c.rel;
     EXPECT_EQ(out, c.bytes) << c.rel;
+    // The size says what the read finds, failures included.
+    std::uint64_t size = 99;
+    EXPECT_EQ(sys::file_size((home_ / c.rel).string(), size), c.error) << c.rel;
+    EXPECT_EQ(size, c.bytes.size()) << c.rel;
   }
   for (const Call kind : {Call::Open, Call::Read, Call::Stat}) {
     sys::FaultScope faults({{kind, 1, EIO, false}});
     std::string out;
     EXPECT_EQ(sys::read_file((home_ / "d/a").string(), out), EIO) << sys::call_name(kind);
     EXPECT_EQ(out, "") << sys::call_name(kind);
+  }
+  for (const Call kind : {Call::Open, Call::Stat}) {
+    sys::FaultScope faults({{kind, 1, EIO, false}});
+    std::uint64_t size = 99;
+    EXPECT_EQ(sys::file_size((home_ / "d/a").string(), size), EIO) << sys::call_name(kind);
+    EXPECT_EQ(size, 0u) << sys::call_name(kind);
   }
   EXPECT_EQ(sys::path_error_text("/x/PLANN", ENOSPC), "/x/PLANN: " + std::string(std::strerror(ENOSPC)));
 }
