@@ -254,8 +254,11 @@ int spawn_wait(std::string_view name, const std::vector<std::string>& args, int&
   return rc;
 }
 
-std::string user_name() {
-  if (const char* u = std::getenv("TES_USER"); u != nullptr && *u != '\0') return u;
+namespace {
+
+// The login name of the process's user, asked of the system once: it cannot change while
+// the process runs.
+std::string system_user_name() {
   char buf[LOGIN_NAME_MAX + 1] = {};
   if (::getlogin_r(buf, sizeof buf) == 0 && buf[0] != '\0') return buf;
   struct passwd pw {};
@@ -264,6 +267,15 @@ std::string user_name() {
   if (::getpwuid_r(::geteuid(), &pw, store.data(), store.size(), &res) == 0 && res != nullptr && pw.pw_name != nullptr) {
     return pw.pw_name;
   }
+  return {};
+}
+
+}  // namespace
+
+std::string user_name() {
+  if (const char* u = std::getenv("TES_USER"); u != nullptr && *u != '\0') return u;
+  static const std::string from_system = system_user_name();
+  if (!from_system.empty()) return from_system;
   for (const char* var : {"USER", "LOGNAME"}) {
     if (const char* u = std::getenv(var); u != nullptr && *u != '\0') return u;
   }
