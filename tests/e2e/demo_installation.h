@@ -1,8 +1,8 @@
 // A program of the suite run headless as a program of its own on a demo installation.
-// tes-setup --demo makes the installation once per test suite, with the program under test
-// copied into its bin folder beside shell stand-ins of the programs it starts (recorded,
-// never run); each test works on a fresh copy with the program folder P1W as its working
-// folder.
+// tes-setup --demo makes the installation once per test suite (in the suite's
+// set_up_suite(), see suite_setup.h), with the program under test copied into its bin folder
+// beside shell stand-ins of the programs it starts (recorded, never run); each test works on
+// a fresh copy with the program folder P1W as its working folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "incl/allgpf.h"
 #include "incl/tes_pos.h"
 #include "p1_fixture.h"
+#include "suite_setup.h"
 
 namespace e2etest {
 
@@ -30,7 +31,7 @@ inline const std::string kFolder = "C:\\TESSARO\\W1\\D1\\";
 
 // Suite is the test fixture itself, so that each suite has an installation of its own.
 template <class Suite>
-class DemoInstallation : public ::testing::Test {
+class DemoInstallation : public SuiteFixture<Suite> {
  public:
   static void TearDownTestSuite() {
     std::error_code ec;
@@ -41,12 +42,11 @@ class DemoInstallation : public ::testing::Test {
   // module beside it), and a stand-in that ends at once for each of `stand_ins`.
   static void make_template(const std::string& exe, const std::string& name,
                             std::initializer_list<const char*> stand_ins) {
-    std::string tmpl = "/tmp/" + name + "_tmpl.XXXXXX";
-    template_ = mkdtemp(tmpl.data());
+    template_ = temp_folder("/tmp/" + name + "_tmpl.XXXXXX");
     program_ = template_ / "bin" / name;
     const std::string cmd = p1test::quoted(TES_SETUP_EXE) + " --home " + p1test::quoted((template_ / "home").string()) +
                             " --demo --data " + p1test::quoted(TES_DATA_DIR) + " > /dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    run_command(cmd);
     fs::create_directories(bin());
     fs::copy_file(exe, program_);
     // The window library's drawing modules, which a program loads from its own folder.
@@ -63,6 +63,8 @@ class DemoInstallation : public ::testing::Test {
 
   void SetUp() override {
     old_cwd_ = fs::current_path();
+    SuiteFixture<Suite>::SetUp();
+    if (::testing::Test::HasFatalFailure()) return;
     char tmpl[] = "/tmp/demo_run.XXXXXX";
     root_ = mkdtemp(tmpl);
     home_ = root_ / "home";

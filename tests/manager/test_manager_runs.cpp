@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../e2e/suite_setup.h"
 #include "../p1/p1_fixture.h"
 #include "framework/project/install_position.h"
 #include "rt/codepage.h"
@@ -43,21 +44,24 @@ std::string open(const std::string& n) { return "text " + n + "\nkey Enter\nkey 
 // Accepts the input page: its text field, its number field and its end-of-mask field.
 std::string page() { return "key Enter\nkey Enter\nkey Enter\n"; }
 
-class ManagerRun : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/manager_tmpl.XXXXXX";
-    template_ = mkdtemp(tmpl);
+class ManagerRun : public e2etest::SuiteFixture<ManagerRun> {
+ public:
+  static void set_up_suite() {
+    template_ = e2etest::temp_folder("/tmp/manager_tmpl.XXXXXX");
     const std::string cmd = quoted(TES_SETUP_EXE) + " --home " + quoted((template_ / "home").string()) +
                             " --demo --data " + quoted(TES_DATA_DIR) + " > /dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    e2etest::run_command(cmd);
   }
+
+ protected:
   static void TearDownTestSuite() {
     std::error_code ec;
     fs::remove_all(template_, ec);
   }
 
   void SetUp() override {
+    SuiteFixture::SetUp();
+    if (HasFatalFailure()) return;
     char tmpl[] = "/tmp/manager_run.XXXXXX";
     root_ = mkdtemp(tmpl);
     home_ = root_ / "home";

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../e2e/suite_setup.h"
 #include "../p1/p1_fixture.h"
 #include "framework/project/inialr.h"
 #include "framework/project/screen_hooks.h"
@@ -79,16 +80,17 @@ struct ScratchFolders {
   }
 };
 
-class Installed : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/startup_tmpl.XXXXXX";
-    template_ = mkdtemp(tmpl);
+class Installed : public e2etest::SuiteFixture<Installed> {
+ public:
+  static void set_up_suite() {
+    template_ = e2etest::temp_folder("/tmp/startup_tmpl.XXXXXX");
     ScratchFolders::keep(0, template_);
     const std::string cmd = std::string("'") + TES_SETUP_EXE + "' --home '" + (template_ / "home").string() +
                             "' --demo --data '" + TES_DATA_DIR + "' > /dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    e2etest::run_command(cmd);
   }
+
+ protected:
   static void TearDownTestSuite() {
     std::error_code ec;
     fs::remove_all(template_, ec);
@@ -96,6 +98,8 @@ class Installed : public ::testing::Test {
 
   void SetUp() override {
     old_cwd_ = fs::current_path();
+    SuiteFixture::SetUp();
+    if (HasFatalFailure()) return;
     char tmpl[] = "/tmp/startup_test.XXXXXX";
     root_ = mkdtemp(tmpl);
     ScratchFolders::keep(1, root_);

@@ -17,6 +17,7 @@ class ProjectDialog : public Installed {
  protected:
   void SetUp() override {
     Installed::SetUp();
+    if (HasFatalFailure()) return;
     // Drive D holds projects in W5 and W12 only.
     for (int n : {5, 12}) {
       const fs::path w = drive('d') / "TESSARO" / ("W" + std::to_string(n));

@@ -32,6 +32,7 @@ class Progress : public Installed {
  protected:
   void SetUp() override {
     Installed::SetUp();
+    if (HasFatalFailure()) return;
     start("F.111", "6.20a");
   }
   void list(const std::vector<std::string>& records) {

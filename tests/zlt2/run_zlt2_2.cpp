@@ -44,10 +44,11 @@ tes::Arb1Zlt2 good_record() {
 
 class Zlt2_2Run : public e2etest::DemoInstallation<Zlt2_2Run> {
  public:
-  static void SetUpTestSuite() { make_template(ZLT2_2_EXE, "ZLT2_2", {"STAPEL", "Lexor32"}); }
+  static void set_up_suite() { make_template(ZLT2_2_EXE, "ZLT2_2", {"STAPEL", "Lexor32"}); }
 
   void SetUp() override {
     DemoInstallation::SetUp();
+    if (HasFatalFailure()) return;
     write_record(good_record());
     fs::remove(file(16));
     hand_over();

@@ -20,7 +20,7 @@ constexpr std::size_t kPlanRecord = 400;
 
 class Aqvo1Run : public e2etest::DemoInstallation<Aqvo1Run> {
  public:
-  static void SetUpTestSuite() { make_template(AQVO1_EXE, "aqvo1", {"aqvo2", "STAPEL", "Lexor32", "KZMAN"}); }
+  static void set_up_suite() { make_template(AQVO1_EXE, "aqvo1", {"aqvo2", "STAPEL", "Lexor32", "KZMAN"}); }
 
   int run(const std::string& script, const std::string& args) {
     return start(script_variable(script), "timeout -s KILL 60 " + quoted(program_.string()) + " " + args);

@@ -74,12 +74,13 @@ tes::GwModelBuilder strip_model() {
 
 class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
  public:
-  static void SetUpTestSuite() {
+  static void set_up_suite() {
     make_template(AQVO2_EXE, "aqvo2", {"STAPEL", "Lexor32"});
   }
 
   void SetUp() override {
     DemoInstallation::SetUp();
+    if (HasFatalFailure()) return;
     // The version register's record of F.111 (record 47) is the installation's.
     // Its record in the program-name file: input program, listing name and title.
     std::string names = read_file(p1w() / "pronamew");

@@ -46,9 +46,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 class FootingChain : public e2etest::DemoInstallation<FootingChain> {
  public:
-  static void SetUpTestSuite() {
+  static void set_up_suite() {
     make_template(STAPEL_EXE, "STAPEL.bin", {});
-    if (HasFatalFailure()) return;
     fs::copy_file(BOKA2_EXE, bin() / "BOKA2.bin");
     fs::copy_file(TBOKA3_EXE, bin() / "BOKA3.bin");
     fs::copy_file(BOKA3_EXE, bin() / "BOKA3.real");
@@ -67,6 +66,7 @@ class FootingChain : public e2etest::DemoInstallation<FootingChain> {
 
   void SetUp() override {
     DemoInstallation::SetUp();
+    if (HasFatalFailure()) return;
     // The hand-over file as the last calculation left it, naming the demo project.
     tes::ArbiRecord a = hand_over_record("FUND1", kFund1.number);
     a.code = "F.107";

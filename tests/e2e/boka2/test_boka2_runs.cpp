@@ -31,10 +31,11 @@ using e2etest::word_text;
 
 class Boka2Run : public e2etest::DemoInstallation<Boka2Run> {
  public:
-  static void SetUpTestSuite() { make_template(BOKA2_EXE, "BOKA2", {"STAPEL", "BOKA3"}); }
+  static void set_up_suite() { make_template(BOKA2_EXE, "BOKA2", {"STAPEL", "BOKA3"}); }
 
   void SetUp() override {
     DemoInstallation::SetUp();
+    if (HasFatalFailure()) return;
     take("FUND1", kFund1);
     if (HasFatalFailure()) return;
     // Its job as the demo installation stores it.
@@ -296,7 +297,7 @@ namespace {
 // The stand-in of the footing input: its manager's compute action hands FUND1 to BOKA2.
 class FundeinRun : public e2etest::DemoInstallation<FundeinRun> {
  public:
-  static void SetUpTestSuite() { make_template(FUNDEIN_EXE, "FUNDEIN", {"STAPEL", "BOKA2", "Lexor32"}); }
+  static void set_up_suite() { make_template(FUNDEIN_EXE, "FUNDEIN", {"STAPEL", "BOKA2", "Lexor32"}); }
   int run(const std::string& script) {
     // A program that stops waiting for input must not hold up the tests.
     return start(script_variable(script), "timeout -s KILL 60 " + quoted(program_.string()));

@@ -27,13 +27,14 @@ using e2etest::kFund4;
 class Boka3Run : public e2etest::DemoInstallation<Boka3Run> {
  public:
   // The design program beside it, which makes the result files the detailing starts from.
-  static void SetUpTestSuite() {
+  static void set_up_suite() {
     make_template(BOKA3_EXE, "BOKA3", {"STAPEL", "Lexor32"});
     fs::copy_file(BOKA2_EXE, bin() / "BOKA2");
   }
 
   void SetUp() override {
     DemoInstallation::SetUp();
+    if (HasFatalFailure()) return;
     tes::ArbiRecord a = hand_over_record("FUND1", kFund1);
     a.code = "F.107";
     a.ret_prog = "FUNDEIN.EXE";

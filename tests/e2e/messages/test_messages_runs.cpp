@@ -25,7 +25,7 @@ using p1test::write_file;
 
 class StartMessages : public e2etest::DemoInstallation<StartMessages> {
  public:
-  static void SetUpTestSuite() { make_template(ZLT1_1_EXE, "ZLT1_1", {"ZLT1_2", "STAPEL", "Lexor32", "KZMAN"}); }
+  static void set_up_suite() { make_template(ZLT1_1_EXE, "ZLT1_1", {"ZLT1_2", "STAPEL", "Lexor32", "KZMAN"}); }
 
   // Runs the input program in `folder` with an empty key script; its exit status.
   int run_in(const fs::path& folder) const {
@@ -77,9 +77,8 @@ using p1test::read_file;
 // program ZLT1_2 side by side in its bin folder.
 class FreshBatch : public e2etest::DemoInstallation<FreshBatch> {
  public:
-  static void SetUpTestSuite() {
+  static void set_up_suite() {
     make_template(STAPEL_EXE, "STAPEL", {"Lexor32", "KZMAN"});
-    if (HasFatalFailure()) return;
     fs::copy_file(ZLT1_2_EXE, bin() / "ZLT1_2");
     fs::copy_file(fs::path(TES_DATA_DIR) / "stapel.tab", bin() / "stapel.tab");
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../suite_setup.h"
 #include "demo_columns.h"
 #include "demo_footings.h"
 #include "example_columns.h"
@@ -129,15 +130,15 @@ class LinkFile final : public tes::LinkValues {
   std::string path_;
 };
 
-class DemoPositions : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    std::string tmpl = (fs::temp_directory_path() / "tes_demo_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
+class DemoPositions : public e2etest::SuiteFixture<DemoPositions> {
+ public:
+  static void set_up_suite() {
+    root_ = e2etest::temp_folder((fs::temp_directory_path() / "tes_demo_XXXXXX").string());
     std::string out;
-    ASSERT_EQ(install(root_ / "home", out), 0) << out;
+    e2etest::need(install(root_ / "home", out) == 0, out);
   }
+
+ protected:
   static void TearDownTestSuite() {
     std::error_code ec;
     fs::remove_all(root_, ec);
@@ -145,6 +146,7 @@ class DemoPositions : public ::testing::Test {
   void SetUp() override {
     ::setenv("TESSARO_HOME", home().c_str(), 1);
     old_ = fs::current_path();
+    SuiteFixture::SetUp();
   }
   void TearDown() override {
     fs::current_path(old_);

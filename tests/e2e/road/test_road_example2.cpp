@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../suite_setup.h"
 #include "example_columns.h"
 #include "p1_fixture.h"
 #include "rt/codepage.h"
@@ -79,16 +80,14 @@ struct ProgramRun {
   std::vector<std::string> started;  // the last program started, with its arguments
 };
 
-class RoadExample2 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    std::string tmpl = (fs::temp_directory_path() / "tes_road_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
+class RoadExample2 : public e2etest::SuiteFixture<RoadExample2> {
+ public:
+  static void set_up_suite() {
+    root_ = e2etest::temp_folder((fs::temp_directory_path() / "tes_road_XXXXXX").string());
     fs::create_directories(root_ / "shots");
     const std::string setup = quoted(TES_BIN_DIR "/tes-setup") + " --demo --home " + quoted(home().string()) +
                               " > " + quoted((root_ / "setup.out").string()) + " 2>&1";
-    ASSERT_EQ(std::system(setup.c_str()), 0) << read_file(root_ / "setup.out");
+    e2etest::need(std::system(setup.c_str()) == 0, setup + ": " + read_file(root_ / "setup.out"));
     std::ofstream(root_ / "input.script") << kInputScript;
     input_ = run("ZLT1_1", {}, root_ / "input.script");
     compute_ = run("ZLT1_2", {});
@@ -98,6 +97,8 @@ class RoadExample2 : public ::testing::Test {
       view_ = run(compute_.started[0], args);
     }
   }
+
+ protected:
   static void TearDownTestSuite() {
     std::error_code ec;
     fs::remove_all(root_, ec);

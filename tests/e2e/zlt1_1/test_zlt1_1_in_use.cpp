@@ -23,10 +23,11 @@ using p1test::read_file;
 
 class Zlt1_1InUse : public e2etest::DemoInstallation<Zlt1_1InUse> {
  public:
-  static void SetUpTestSuite() { make_template(ZLT1_1_EXE, "ZLT1_1", {"ZLT1_2", "STAPEL", "Lexor32", "KZMAN"}); }
+  static void set_up_suite() { make_template(ZLT1_1_EXE, "ZLT1_1", {"ZLT1_2", "STAPEL", "Lexor32", "KZMAN"}); }
 
   void SetUp() override {
     DemoInstallation::SetUp();
+    if (HasFatalFailure()) return;
     store_hand_over(hand_over_record("STUETZE1", 1));
   }
   void TearDown() override {

@@ -25,10 +25,11 @@ using p1test::write_file;
 
 class Zlt1_1Run : public e2etest::DemoInstallation<Zlt1_1Run> {
  public:
-  static void SetUpTestSuite() { make_template(ZLT1_1_EXE, "ZLT1_1", {"ZLT1_2", "STAPEL", "Lexor32", "KZMAN"}); }
+  static void set_up_suite() { make_template(ZLT1_1_EXE, "ZLT1_1", {"ZLT1_2", "STAPEL", "Lexor32", "KZMAN"}); }
 
   void SetUp() override {
     DemoInstallation::SetUp();
+    if (HasFatalFailure()) return;
     hand_over();
   }
 

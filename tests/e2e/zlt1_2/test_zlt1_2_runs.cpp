@@ -41,15 +41,15 @@ using p1test::quoted;
 
 class Zlt1_2Run : public e2etest::DemoInstallation<Zlt1_2Run> {
  public:
-  static void SetUpTestSuite() {
+  static void set_up_suite() {
     make_template(ZLT1_2_EXE, "ZLT1_2", {"STAPEL", "Lexor32"});
-    if (HasFatalFailure()) return;
     // The batch program's table, which names the calculation programs.
     fs::copy_file(fs::path(TES_DATA_DIR) / "stapel.tab", bin() / "stapel.tab");
   }
 
   void SetUp() override {
     DemoInstallation::SetUp();
+    if (HasFatalFailure()) return;
     // The program's registers: version and names of the program code F.086 (record 22).
     write_file(p1w() / "versv", std::string(15 * 21, ' ') + "4.50c22.03.1993");
     std::string names(58 * 21, ' ');

@@ -21,10 +21,11 @@ constexpr std::int32_t kDemoColumn = 5;  // MSTUETZE1's plan slot
 
 class Zlt2_1Run : public e2etest::DemoInstallation<Zlt2_1Run> {
  public:
-  static void SetUpTestSuite() { make_template(ZLT2_1_EXE, "ZLT2_1", {"ZLT2_2", "STAPEL", "Lexor32", "KZMAN"}); }
+  static void set_up_suite() { make_template(ZLT2_1_EXE, "ZLT2_1", {"ZLT2_2", "STAPEL", "Lexor32", "KZMAN"}); }
 
   void SetUp() override {
     DemoInstallation::SetUp();
+    if (HasFatalFailure()) return;
     tes::ArbiRecord a = hand_over_record("MSTUETZE1", kDemoColumn);
     a.code = "F.092";
     a.ret_prog = "ZLT2_1.EXE";
