@@ -108,7 +108,9 @@ TEST_F(Boka3Run, RefusedJobsEndOnTheAbortRoad) {
   } cases[] = {{"missing data file 18", false, "", "Datei 18 der Position"},
                {"footing type 0", true, "JOBI(1) = 0\n", "JOBI(1) = 0, nicht 1 bis 5"},
                {"footing type 6", true, "JOBI(1) = 6\n", "JOBI(1) = 6, nicht 1 bis 5"},
-               {"concrete class 6", true, "JOBI(2) = 6\n", "Betong"}};
+               {"concrete class 6", true, "JOBI(2) = 6\n", "Betong"},
+               {"a NaN in the geometry", true, "GEO(3) = x:7FC00000\n",
+                "arb18 (Datei 18 der Position) hat einen Wert, der keine endliche Zahl ist"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
