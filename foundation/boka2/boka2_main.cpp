@@ -59,6 +59,7 @@ std::string job_refusal_text(JobStatus s) {
     case JOB_CODE: why = "hat einen Kennwert \x81" "ber 127"; break;
     case JOB_CONCRETE: why = "hat eine ung\x81ltige Betong\x81te (JOBI(2))"; break;
     case JOB_STEEL: why = "hat eine ung\x81ltige Stahlsorte (JOBI(3))"; break;
+    case JOB_REAL: why = "hat einen Wert, der keine endliche Zahl ist"; break;
     case JOB_WRITE: why = "ist nicht zu schreiben"; break;
     default: why = "ist nicht lesbar"; break;
   }

@@ -1,6 +1,7 @@
 // bknzf: the layout of the foundation drawing (views, cells, room for the chains, the common
 // scale) and the order of its steps; the block BOKDRAW and the small drawing steps.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -25,12 +26,30 @@ constexpr int kMargins[3][3][4] = {
 };
 constexpr float kBand = 7.5f;
 
+// The words of GEO the outlines and the chains read, as ranges.
+constexpr long kDrawnGeo[][2] = {{1, 7}, {10, 13}, {16, 16}, {19, 35}, {37, 39}, {45, 47}};
+
+// Whether every length the drawing reads passes draw_length_ok: the footing's geometry, and
+// the bars' values when bars are drawn.
+bool lengths_drawable(std::int32_t options) {
+  for (const auto& r : kDrawnGeo)
+    for (long k = r[0]; k <= r[1]; ++k)
+      if (!draw_length_ok(bokgeo.GEO(k))) return false;
+  return (options & 96) == 0 || bars_drawable();
+}
+
 void set_window(float x0, float x1, float y0, float y1) {
   Bokdraw& d = bokdraw;
   d.wx0 = x0, d.wx1 = x1, d.wy0 = y0, d.wy1 = y1;
 }
 
 }  // namespace
+
+bool draw_length_ok(float v) {
+  // For a value of either sign the magnitude's bits order as the magnitudes do, and the
+  // bits of an infinity or a NaN lie above those of every finite single.
+  return (std::bit_cast<std::uint32_t>(v) & 0x7fffffffu) <= std::bit_cast<std::uint32_t>(kDrawLengthMax);
+}
 
 int footing_group() {
   switch (fundih.JOBI(1)) {
@@ -166,9 +185,10 @@ void bknzf(float x0, float y0, float width, float height, std::int32_t mode, std
     }
   }
 
-  // The common scale; a view without extent does not fit.
-  double s = 10000000000.0;
-  for (long k = 1; k <= d.views; ++k) {
+  // The common scale; a view without extent, or a length the drawing cannot take, does not
+  // fit.
+  double s = lengths_drawable(options) ? 10000000000.0 : 0.0;
+  for (long k = 1; k <= d.views && s > 0; ++k) {
     float v = 0, h = 0;
     Bknzfo(v, h, d.kind(k));
     if (!(v > 0 && h > 0)) {

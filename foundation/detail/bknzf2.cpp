@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/common/numbers.h"
+#include "foundation/detail/bokpl.h"
 #include "foundation/detail/drawing.h"
 #include "framework/project/metafile.h"
 #include "incl/boka_inc.h"
@@ -58,6 +59,25 @@ void project(std::uint8_t kind, float s, float xr, float yr, const Xyz& q, float
 }
 
 }  // namespace
+
+bool bars_drawable() {
+  const auto& b = bokbew;
+  for (long k = 52; k <= 54; ++k)
+    if (!draw_length_ok(fundih.JOBR(k))) return false;
+  const std::int32_t n = placements();
+  for (std::int32_t i = 1; i <= n; ++i) {
+    if (!usable(i)) continue;
+    for (long j = 1; j <= 4; ++j)
+      if (!draw_length_ok(b.PLR(i, j))) return false;
+    // The shape's values as Bknzfm reads them: the overall values, the diameter, the legs
+    // and the points of a free shape.
+    const std::int32_t p = b.PLC(i, 1);
+    const long last = b.PSC(p, 1) == 13 ? std::max<long>(9, 4 + 2 * free_shape_points(p)) : 9;
+    for (long j = 1; j <= last; ++j)
+      if (j != 3 && !draw_length_ok(b.PSR(p, j))) return false;
+  }
+  return true;
+}
 
 bool Bknzfi(std::int32_t test, std::int32_t i) {
   const std::int32_t w = fundih.JOBI(50);

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "foundation/common/numbers.h"
+#include "foundation/detail/bokpl.h"
 #include "foundation/detail/drawing.h"
 #include "incl/bokbew.h"
 
 namespace tes {
 
 namespace {
-
-constexpr std::int32_t kFreePointsMax = 13;  // point pairs a position holds
 
 struct Shape {
   DrawLine& x;
@@ -103,7 +102,7 @@ void Bknzfm(std::int32_t p, std::int32_t detail, std::int32_t orientation, DrawL
       break;
     }
     case 13: {
-      const std::int32_t m = std::min<std::int32_t>(b.PSC(p, 2), kFreePointsMax);
+      const std::int32_t m = free_shape_points(p);
       if (m < 1) break;
       float umin = b.PSR(p, 5), vmin = b.PSR(p, 6);
       for (std::int32_t k = 1; k <= m; ++k) {

@@ -16,11 +16,29 @@ namespace tes {
 
 using DrawLine = rt::Array<float, kDrawPoints>;
 
+// ---- bounds ----
+
+// The largest length, in metres, that the drawing takes from the job: far above any
+// footing, and so far below the single range that at the largest scale (1e10 drawing
+// units a metre) every coordinate, chain segment and sum of them stays a finite single.
+inline constexpr float kDrawLengthMax = 1.0e6f;
+// Whether v is a finite number of at most kDrawLengthMax either way. Judged by its bits,
+// without arithmetic: with the floating-point traps on, a signalling NaN traps in any
+// instruction it reaches, a comparison included.
+bool draw_length_ok(float v);
+// Whether every job value the bars of the drawing read passes draw_length_ok: the section
+// positions JOBR(52) to JOBR(54) and, for each placement of 1 to JOBI(61) that names a bar
+// position of the job and a direction 1 to 3, its PLR row and the values its position's
+// shape is drawn from (PSR 1, 2, 4 to 9 and the points of a free shape).
+bool bars_drawable();
+
 // ---- layout ----
 
 // The drawing in the frame (x0, y0, width, height). Mode 1 writes a metafile named by the
 // next metafile number JOBI(85) + 1 (the name goes to `name`), any other mode draws in the
-// graphics window. Status 0 drawn, 1 the views do not fit (scale below 0.01).
+// graphics window. Status 0 drawn, 1 the views do not fit (scale below 0.01) or a length
+// the drawing reads fails draw_length_ok (the footing's geometry; the bars' values when
+// option 32 or 64 draws bars); on status 1 a metafile holds only its start records.
 void bknzf(float x0, float y0, float width, float height, std::int32_t mode, std::int32_t options,
            rt::Chars<14>& name, std::int32_t& status);
 std::int32_t Bknzfa(std::int32_t options);              // view columns, 1 or 2

@@ -71,6 +71,15 @@ std::int32_t word_at(const std::vector<std::uint8_t>& rec, std::size_t word) {
   return v;
 }
 
+// The exponent bits of a single: all set in an infinity and in a NaN.
+constexpr std::uint32_t kExponentBits = 0x7f800000u;
+
+std::uint32_t word_bits(const std::uint8_t* p) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
 }  // namespace
 
 std::string_view job_status_name(JobStatus s) {
@@ -89,6 +98,7 @@ std::string_view job_status_name(JobStatus s) {
     case JOB_STEEL: return "steel index JOBI(3) outside 0..3";
     case JOB_READ: return "the file cannot be read";
     case JOB_WRITE: return "the file cannot be written";
+    case JOB_REAL: return "a real that is no finite number";
   }
   return "unknown status";
 }
@@ -172,7 +182,7 @@ JobStatus job_decode(const std::vector<std::vector<std::uint8_t>>& records, cons
 
   JobData copy(b);  // a refused file never reaches the blocks
   const std::vector<JobArray> arrays = job_arrays(copy.blocks());
-  bool code_above = false;
+  bool code_above = false, real_not_finite = false;
   for (int r = 1; r <= count; ++r) {
     const std::vector<std::uint8_t>& rec = records[static_cast<std::size_t>(r - 1)];
     std::size_t expected = 0;
@@ -182,10 +192,13 @@ JobStatus job_decode(const std::vector<std::vector<std::uint8_t>>& records, cons
     each_element(arrays, r, version, n, m, [&](const JobArray& a, std::uint8_t* p, std::size_t size) {
       std::memcpy(p, rec.data() + at, size);
       if (a.kind == JobKind::U8 && *p > kCodeMax) code_above = true;
+      // A NaN or an infinity, by its bits: no arithmetic touches the value.
+      if (a.kind == JobKind::F32 && (word_bits(p) & kExponentBits) == kExponentBits) real_not_finite = true;
       at += size;
     });
   }
   if (full && code_above) return JOB_CODE;
+  if (full && real_not_finite) return JOB_REAL;
   copy.store(b);
   return JOB_OK;
 }

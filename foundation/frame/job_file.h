@@ -14,8 +14,10 @@
 //
 // Reading refuses, with a status and without changing the blocks, every file that is not
 // exactly its version's records: a missing, cut or damaged file, a record of another length,
-// a further record, n outside 0..50, m outside 0..21, a one-byte code above 127, a version
-// outside 0..4, a concrete class JOBI(2) outside 0..5 or a steel index JOBI(3) outside 0..3.
+// a further record, n outside 0..50, m outside 0..21, a one-byte code above 127, a real
+// that is no finite number (a NaN or an infinity in any real the file holds: JOBR, PLR,
+// PSR, GEO, BV, SETR), a version outside 0..4, a concrete class JOBI(2) outside 0..5 or a
+// steel index JOBI(3) outside 0..3. Finite reals are taken at any size.
 // Writing always writes version 4 (the fixture writer of the tests may write any version).
 #pragma once
 
@@ -45,6 +47,7 @@ enum JobStatus : std::int32_t {
   JOB_STEEL = 11,       // JOBI(3) outside 0..3
   JOB_READ = 12,        // the unit cannot be read
   JOB_WRITE = 13,       // a record could not be written
+  JOB_REAL = 14,        // a real that is no finite number (NaN or infinity)
 };
 
 // What went wrong, in a few English words ("n = JOBI(61) outside 0..50"), for logs and tools.

@@ -1,12 +1,13 @@
 // The foundation drawing over job arrays of any content, run as the programs run it (the
 // floating-point traps on): bknzf in mode 1, into the metafile of position 7, with any
 // view and option word, in the listing frame and the two frames of the placement editor.
-// It never traps, never reads or writes past an array and keeps the view layout it reports
-// inside its frame. The footing type is one of 1 to 5 (the program refuses others at its
-// start); job reals that are no finite number are taken as 0, the others held to a million
-// metres.
-#include <algorithm>
+// The job's reals are taken as they come, NaNs (signalling ones too), infinities and
+// lengths near the single range included. It never traps, never reads or writes past an
+// array, gives status 0 or 1 (1 whenever an extent of the footing, GEO(1) to GEO(3), lies
+// outside the drawing's bound) and keeps the view layout it reports inside its frame. The footing type
+// is one of 1 to 5 (the program refuses others at its start).
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "framework/project/metafile.h"
 #include "framework/project/pfadx.h"
 #include "incl/boka_inc.h"
+#include "incl/bokgeo.h"
 #include "incl/compos.h"
 #include "incl/metcom.h"
 #include "job_bytes.h"
@@ -40,21 +42,18 @@ struct Work : b3fuzz::ScratchFolder {
   }
 };
 
-// Job reals that are no finite number set to 0, by their bits (the traps are on); the
-// others held to a million metres: lengths near the single range overflow the coordinates
-// of the drawing when scaled.
-constexpr float kLongest = 1.0e6f;
-template <typename Array>
-void finite(Array& a) {
-  for (float& v : a.v)
-    v = (std::bit_cast<std::uint32_t>(v) & 0x7f800000u) == 0x7f800000u ? 0.0f : std::clamp(v, -kLongest, kLongest);
-}
-
 struct Frame {
   float x, y, w, h;
 };
 // The listing frame and the small and large drawing windows of the placement editor.
 constexpr Frame kFrames[] = {{0, 0, 240, 165.6f}, {46, 16, 186, 75}, {12, 31, 213, 123}};
+
+// A length the drawing takes: finite (by its bits: the traps are on) and at most a
+// million metres either way.
+bool drawable(float v) {
+  if ((std::bit_cast<std::uint32_t>(v) & 0x7f800000u) == 0x7f800000u) return false;
+  return std::fabs(v) <= 1.0e6f;
+}
 
 bool inside(float v, float lo, float width) { return v >= lo - 1e-3f && v <= lo + width + 1e-3f; }
 
@@ -70,10 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   size -= 4;
   b3fuzz::fill_job(data, size);
   b3fuzz::fill(tes::boka, data, size);  // the drawing marks PLN
-  finite(tes::fundih.JOBR);
-  finite(tes::bokgeo.GEO);
-  finite(tes::bokbew.PLR);
-  finite(tes::bokbew.PSR);
   tes::fundih.JOBI(1) = type;
   tes::fundih.JOBI(85) = 10;
   tes::metcom = tes::Metcom{};
@@ -84,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t status = -1;
   tes::bknzf(f.x, f.y, f.w, f.h, 1, options, name, status);
   if (status != 0 && status != 1) __builtin_trap();
+  for (long k = 1; k <= 3; ++k)
+    if (status != 1 && !drawable(tes::bokgeo.GEO(k))) __builtin_trap();
   if (status == 0) {
     const tes::Bokdraw& d = tes::bokdraw;
     if (d.views < 0 || d.views > tes::kDrawViews) __builtin_trap();

@@ -197,5 +197,66 @@ TEST_F(DrawingTable, TinyExtentsDrawAtTheLargestScaleWithoutATrap) {
   EXPECT_EQ(tes::bokdraw.scale, 1e10f);
 }
 
+TEST_F(DrawingTable, LengthsBeyondTheBoundDrawNothingWithoutATrap) {
+  // The worked single footing with its bars; one value set anew. The drawing takes lengths
+  // of at most 1e6 m either way: beyond, or no finite number, it draws nothing (status 1,
+  // only the start records) and never traps; within, it draws (a footing extent of the
+  // bound is too large for the frame all the same).
+  const int all = 2 + 4 + 8, chains = 16, bars = 32, axes = 128;
+  struct Field {
+    const char* what;
+    const char* name;
+    std::int32_t options;
+    bool scaled;  // the value sets the scale: no value near the bound fits the frame
+  };
+  const Field fields[] = {
+      {"plan extent", "GEO(1)", all + chains + bars + axes, true},
+      {"column offset of the sections", "GEO(12)", all + bars + axes, false},
+      {"x of the first bar", "PLR(1,1)", all + chains + bars, false},
+      {"section position along y", "JOBR(52)", all + chains + bars, false},
+      {"leg a of a bar shape", "PSR(1,5)", all + chains + bars, false},
+  };
+  struct Value {
+    const char* what;
+    const char* text;  // as the job text writes it
+    bool within;
+  };
+  const Value values[] = {
+      {"a quiet NaN", "x:7FC00000", false},
+      {"a signalling NaN", "x:7F800001", false},
+      {"plus infinity", "x:7F800000", false},
+      {"minus infinity", "x:FF800000", false},
+      {"1.7e38 m", "1.7e38", false},
+      {"-1.7e38 m", "-1.7e38", false},
+      {"just over the bound", "x:49742401", false},  // 1000000.0625
+      {"minus just over the bound", "x:C9742401", false},
+      {"the bound", "1e6", true},
+      {"just under the bound", "x:497423FF", true},  // 999999.9375
+  };
+  for (const Field& f : fields) {
+    for (const Value& v : values) {
+      SCOPED_TRACE(std::string(f.what) + " " + f.name + " = " + v.what);
+      load(kSingle + kBars + f.name + " = " + v.text + "\n");
+      rt::enable_fp_traps();
+      const std::int32_t status = draw(kFrames[0], f.options);
+      rt::disable_fp_traps();
+      if (v.within && !f.scaled) {
+        EXPECT_EQ(status, 0);
+        const auto r = records_of(file);
+        EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const auto& rec) { return rec.op == 6; })) << "nothing drawn";
+      } else {
+        EXPECT_EQ(status, 1);
+        only_start_records();
+      }
+    }
+  }
+  // The same values outside the footing's placements are not the drawing's: a placement
+  // naming no bar position is never drawn, nor read.
+  load(kSingle + kBars + "PLC(1,1) = 9\nPLR(1,1) = x:7FC00000\n");
+  rt::enable_fp_traps();
+  EXPECT_EQ(draw(kFrames[0], all + chains + bars), 0);
+  rt::disable_fp_traps();
+}
+
 }  // namespace
 }  // namespace listtest

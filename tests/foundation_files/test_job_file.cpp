@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "foundation/frame/job_file.h"
 #include "incl/rund_new.h"
@@ -217,6 +218,15 @@ TEST_F(JobFile, RefusedFilesChangeNothing) {
       {"a PLC byte of 200", job_file(with(example, "PLC(6,3) = 200")), tes::JOB_CODE},
       {"a PSC byte of 128", job_file(with(example, "PSC(1,5) = 128")), tes::JOB_CODE},
       {"a PLN byte of 255", job_file(with(example, "PLN(1) = 255")), tes::JOB_CODE},
+      // A real that is no finite number, in each real array the file holds: quiet and
+      // signalling NaNs of either sign, both infinities.
+      {"JOBR(5) a quiet NaN", job_file(with(example, "JOBR(5) = x:7FC00000")), tes::JOB_REAL},
+      {"GEO(1) plus infinity", job_file(with(example, "GEO(1) = x:7F800000")), tes::JOB_REAL},
+      {"GEO(59) minus infinity", job_file(with(example, "GEO(59) = x:FF800000")), tes::JOB_REAL},
+      {"PLR(6,4) a signalling NaN", job_file(with(example, "PLR(6,4) = x:7F800001")), tes::JOB_REAL},
+      {"PSR(1,31) a negative NaN", job_file(with(example, "PSR(1,31) = x:FFFFFFFF")), tes::JOB_REAL},
+      {"BV(150) a NaN", job_file(with(example, "BV(150) = x:7FC00001")), tes::JOB_REAL},
+      {"SETR(20) infinity", job_file(with(example, "SETR(20) = x:7F800000")), tes::JOB_REAL},
       // Cut at a record's end (no end byte after it), and inside a record.
       {"cut after record 1", std::vector<std::uint8_t>(good.begin(), good.begin() + rec1_end), tes::JOB_FRAMING},
       {"cut after record 2", std::vector<std::uint8_t>(good.begin(), good.begin() + rec2_end), tes::JOB_FRAMING},
@@ -238,6 +248,17 @@ TEST_F(JobFile, RefusedFilesChangeNothing) {
   }
   // The good file itself reads.
   EXPECT_EQ(read_job(good, p1w()), tes::JOB_OK);
+  // Finite reals of any size read, the largest single and the smallest subnormal too; a
+  // NaN in a placement row past n is no part of the file.
+  EXPECT_EQ(read_job(job_file(with(example, "GEO(1) = x:7F7FFFFF")), p1w()), tes::JOB_OK);
+  EXPECT_FLOAT_EQ(tes::bokgeo.GEO(1), 3.4028235e38f);
+  EXPECT_EQ(read_job(job_file(with(example, "PSR(1,1) = x:80000001")), p1w()), tes::JOB_OK);
+  EXPECT_EQ(read_job(job_file(with(example, "PLR(7,1) = x:7FC00000")), p1w()), tes::JOB_OK);
+  // The fixture tool's layout check shows a file of such a real.
+  std::vector<std::vector<std::uint8_t>> records;
+  ASSERT_EQ(tes::job_file_records(job_file(with(example, "GEO(1) = x:7FC00000")), records), tes::JOB_OK);
+  auto shown = std::make_unique<tes::JobData>();
+  EXPECT_EQ(tes::job_decode(records, shown->blocks(), tes::JobCheck::Layout), tes::JOB_OK);
 }
 
 TEST_F(JobFile, MaskNamesOfTheFileAreReplaced) {

@@ -3,10 +3,12 @@
 // the job, its data files and the listing.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "call_counts.h"
 #include "demo_installation.h"
 #include "framework/project/stap.h"
 #include "footing_files.h"
@@ -109,7 +111,9 @@ TEST_F(Boka3Run, RefusedJobsEndOnTheAbortRoad) {
   } cases[] = {{"missing data file 18", false, "", "Datei 18 der Position"},
                {"footing type 0", true, "JOBI(1) = 0\n", "JOBI(1) = 0, nicht 1 bis 5"},
                {"footing type 6", true, "JOBI(1) = 6\n", "JOBI(1) = 6, nicht 1 bis 5"},
-               {"concrete class 6", true, "JOBI(2) = 6\n", "Betong"}};
+               {"concrete class 6", true, "JOBI(2) = 6\n", "Betong"},
+               {"a NaN in the geometry", true, "GEO(3) = x:7FC00000\n",
+                "arb18 (Datei 18 der Position) hat einen Wert, der keine endliche Zahl ist"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
@@ -258,6 +262,49 @@ TEST_F(Boka3Run, FinishingAfterAChangeStoresStatus2) {
   EXPECT_EQ(status_word(job), "2") << job;
   EXPECT_NE(job.find("\nJOBI(60) = 2 6"), std::string::npos) << job;
   EXPECT_TRUE(read_file(p1w() / "arb18") == read_file(data(18)));
+}
+
+// The bytes of every file and folder of the installation after a run, by its path in the
+// installation (times and inodes differ from run to run).
+std::map<std::string, std::string> installation_bytes(const fs::path& home) {
+  std::map<std::string, std::string> out;
+  for (const auto& [name, state] : e2etest::tree_state(home)) out[name] = std::get<0>(state);
+  return out;
+}
+
+// The lines "beep" of the run's box log.
+std::size_t beeps(const std::string& log) {
+  std::size_t n = 0;
+  for (std::size_t at = log.find("beep\n"); at != std::string::npos; at = log.find("beep\n", at + 1))
+    n += at == 0 || log[at - 1] == '\n';
+  return n;
+}
+
+// F11 (the temporary save) and the menu command of the positions item while each editor
+// reads keys: the program's save hook answers each with a beep, nothing is saved mid-edit,
+// and the run leaves every file as the same finish without them leaves it.
+TEST_F(Boka3Run, F11ChangesNoFile) {
+  design();
+  ASSERT_EQ(run(script_variable("on-end fail\n" + kFinishBoth)), 0) << out();
+  EXPECT_EQ(beeps(out()), 0u) << out();
+  const std::map<std::string, std::string> plain = installation_bytes(home_);
+
+  TearDown();
+  SetUp();
+  design();
+  const std::string save = "key F11\nmenu 118\n";
+  ASSERT_EQ(run(script_variable("on-end fail\n" + save + "key PgDn\nkey Enter\n" + save +
+                                "key PgDn\nkey Enter\n")),
+            0)
+      << out();
+  EXPECT_EQ(spawned(), "Lexor32") << out();
+  EXPECT_EQ(out().find("menu 118 greyed"), std::string::npos) << out();
+  EXPECT_EQ(beeps(out()), 4u) << out();
+  EXPECT_FALSE(locked());
+  const std::map<std::string, std::string> with_f11 = installation_bytes(home_);
+  EXPECT_EQ(e2etest::changed_entries(plain, with_f11), std::vector<std::string>{});
+  EXPECT_TRUE(with_f11.count("drives/c/TESSARO/P1W/arb18") == 1);
+  EXPECT_TRUE(with_f11.count("drives/c/TESSARO/W1/D1/dat0008.018") == 1);
 }
 
 // The hand-over file of the 3D model cannot be written (a folder of its name stands in the
