@@ -127,12 +127,14 @@ bool set_window_config(int xpixels, int ypixels) {
 
 bool skip_unseen_drawing() {
   if (hooks().shows_pixels()) return false;
-  Canvas& c = canvas();
+  // A canvas made later takes the flag when it is made; none is made here for it.
+  std::shared_ptr<Canvas> c;
   {
     std::lock_guard<std::mutex> lock(state().mu);
     state().pixels_unseen = true;
+    c = state().canvas;
   }
-  c.set_pixels_unseen(true);
+  if (c) c->set_pixels_unseen(true);
   return true;
 }
 
