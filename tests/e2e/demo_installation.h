@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -160,11 +161,19 @@ class DemoInstallation : public SuiteFixture<Suite> {
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
   }
 
+  // The support library's log of the runs of this test.
+  std::string log() const { return p1test::read_file(root_ / "ostrel.log"); }
+  // The program a run started first, without its arguments (empty when it started none).
+  std::string spawned() const {
+    const std::string s = p1test::read_file(root_ / "spawn.log");
+    return s.substr(0, std::min(s.find('\t'), s.find('\n')));
+  }
+
   // The lock calls a run made, from the support library's log: "LockPosition" or
   // "UnLockPosition" each.
   std::vector<std::string> lock_events() const {
     std::vector<std::string> out;
-    const std::string text = p1test::read_file(root_ / "ostrel.log");
+    const std::string text = log();
     for (std::size_t at = 0; at < text.size();) {
       std::size_t e = text.find('\n', at);
       if (e == std::string::npos) e = text.size();

@@ -104,7 +104,6 @@ class FootingChain : public e2etest::DemoInstallation<FootingChain> {
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   }
   fs::path ostrel_log() const { return root_ / "ostrel.log"; }
-  std::string log() const { return read_file(ostrel_log()); }
   // The exit statuses, sorted: each program starts the next before it ends, so the order
   // in which their ends are recorded is not fixed.
   std::vector<std::string> exits() const {

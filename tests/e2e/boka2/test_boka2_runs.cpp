@@ -60,11 +60,6 @@ class Boka2Run : public e2etest::DemoInstallation<Boka2Run> {
   }
   std::int32_t number_ = kFund1;
   int run() { return start({}, quoted(program_.string())); }
-  std::string spawned() const {
-    const std::string s = read_file(root_ / "spawn.log");
-    return s.substr(0, std::min(s.find('\t'), s.find('\n')));
-  }
-  std::string log() const { return read_file(root_ / "ostrel.log"); }
   bool locked() const { return fs::exists(project() / "LOCKS" / "0008"); }
   // Writes data file 18 from the job text of FUND1 with the lines `more` after it.
   void store_job(const std::string& more) {

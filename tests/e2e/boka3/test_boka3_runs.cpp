@@ -55,11 +55,6 @@ class Boka3Run : public e2etest::DemoInstallation<Boka3Run> {
     fs::remove(root_ / "spawn.log");
     return start(variables, quoted(program_.string()));
   }
-  std::string spawned() const {
-    const std::string s = read_file(root_ / "spawn.log");
-    return s.substr(0, std::min(s.find('\t'), s.find('\n')));
-  }
-  std::string log() const { return read_file(root_ / "ostrel.log"); }
   bool locked() const { return fs::exists(project() / "LOCKS" / "0008"); }
   // Writes data file 18 from the job text of FUND1 with the lines `more` after it.
   void store_job(const std::string& more) {
