@@ -103,11 +103,17 @@ class DemoInstallation : public SuiteFixture<Suite> {
   fs::path drive() const { return home_ / "drives" / "c"; }
   fs::path p1w() const { return drive() / "TESSARO" / "P1W"; }
   fs::path project() const { return drive() / "TESSARO" / "W1" / "D1"; }
-  // Data file n of position 1.
-  fs::path file(int n) const {
+  // Data file n of the position of plan record `number`.
+  fs::path file(int n, std::int32_t number = 1) const {
     char b[16];
-    std::snprintf(b, sizeof b, "dat0001.%03d", n);
+    std::snprintf(b, sizeof b, "dat%04d.%03d", static_cast<int>(number), n);
     return project() / b;
+  }
+  // The lock record of the position of plan record `number`.
+  fs::path lock_record(std::int32_t number) const {
+    char b[8];
+    std::snprintf(b, sizeof b, "%04d", static_cast<int>(number));
+    return project() / "LOCKS" / b;
   }
 
   // The hand-over file's record for position `number` called `name`, to be started in the

@@ -120,16 +120,7 @@ class FootingChain : public e2etest::DemoInstallation<FootingChain> {
         out.push_back(l.substr(0, l.find('\t')));
     return out;
   }
-  fs::path stored(std::int32_t number) const {
-    char b[16];
-    std::snprintf(b, sizeof b, "dat%04d.018", static_cast<int>(number));
-    return project() / b;
-  }
-  fs::path lock_record(std::int32_t number) const {
-    char b[8];
-    std::snprintf(b, sizeof b, "%04d", static_cast<int>(number));
-    return project() / "LOCKS" / b;
-  }
+  fs::path stored(std::int32_t number) const { return file(18, number); }
   std::string diagnosis() const {
     return read_file(root_ / "out.txt") + read_file(root_ / "shots" / "boxes.log") + log() +
            read_file(home_ / "exits.log");
