@@ -123,19 +123,14 @@ TEST_F(Boka3Run, BatchWord2Above1KeepsTheDesign) {
     run_mode(2);
     batch_word2(2);
     const std::string arb10 = design(pos);
-    char name[16];
-    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 18);
-    const std::string job = read_file(project() / name);
+    const std::string job = read_file(file(18, pos));
     EXPECT_EQ(run(drew_nothing_script()), 0) << out();
     EXPECT_EQ(spawned(), "STAPEL") << out();
     EXPECT_FALSE(waited());
-    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 10);
-    EXPECT_TRUE(read_file(project() / name) == arb10) << "data file 10 is not the design's result file";
-    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 18);
-    EXPECT_TRUE(read_file(project() / name) == job) << "data file 18 changed";
-    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 3);
-    EXPECT_TRUE(fs::exists(project() / name));
-    EXPECT_FALSE(fs::exists(project() / "LOCKS" / (std::string(name).substr(3, 4))));
+    EXPECT_TRUE(read_file(file(10, pos)) == arb10) << "data file 10 is not the design's result file";
+    EXPECT_TRUE(read_file(file(18, pos)) == job) << "data file 18 changed";
+    EXPECT_TRUE(fs::exists(file(3, pos)));
+    EXPECT_FALSE(fs::exists(lock_record(pos)));
     EXPECT_EQ(lock_events().back(), "UnLockPosition") << log();
   }
 }
