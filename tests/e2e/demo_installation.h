@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -102,11 +103,17 @@ class DemoInstallation : public SuiteFixture<Suite> {
   fs::path drive() const { return home_ / "drives" / "c"; }
   fs::path p1w() const { return drive() / "TESSARO" / "P1W"; }
   fs::path project() const { return drive() / "TESSARO" / "W1" / "D1"; }
-  // Data file n of position 1.
-  fs::path file(int n) const {
+  // Data file n of the position of plan record `number`.
+  fs::path file(int n, std::int32_t number = 1) const {
     char b[16];
-    std::snprintf(b, sizeof b, "dat0001.%03d", n);
+    std::snprintf(b, sizeof b, "dat%04d.%03d", static_cast<int>(number), n);
     return project() / b;
+  }
+  // The lock record of the position of plan record `number`.
+  fs::path lock_record(std::int32_t number) const {
+    char b[8];
+    std::snprintf(b, sizeof b, "%04d", static_cast<int>(number));
+    return project() / "LOCKS" / b;
   }
 
   // The hand-over file's record for position `number` called `name`, to be started in the
@@ -160,11 +167,19 @@ class DemoInstallation : public SuiteFixture<Suite> {
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
   }
 
+  // The support library's log of the runs of this test.
+  std::string log() const { return p1test::read_file(root_ / "ostrel.log"); }
+  // The program a run started first, without its arguments (empty when it started none).
+  std::string spawned() const {
+    const std::string s = p1test::read_file(root_ / "spawn.log");
+    return s.substr(0, std::min(s.find('\t'), s.find('\n')));
+  }
+
   // The lock calls a run made, from the support library's log: "LockPosition" or
   // "UnLockPosition" each.
   std::vector<std::string> lock_events() const {
     std::vector<std::string> out;
-    const std::string text = p1test::read_file(root_ / "ostrel.log");
+    const std::string text = log();
     for (std::size_t at = 0; at < text.size();) {
       std::size_t e = text.find('\n', at);
       if (e == std::string::npos) e = text.size();

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/project/arbi.h"
+#include "framework/project/stap.h"
 #include "fund_text.h"
+#include "p1_fixture.h"
 
 namespace e2etest {
 
@@ -40,6 +43,25 @@ inline void store_job_text(const std::string& text, const std::filesystem::path&
   std::string error;
   ASSERT_TRUE(tesfund::job_file_from_text(text, file, error)) << error;
   ASSERT_EQ(tesfund::write_bytes(p.string(), file), 0);
+}
+
+// Writes the job of the demo footing FUND1 (data/demo/fund1.job) with the lines `more` after
+// its text to the file.
+inline void store_fund1_job(const std::string& more, const std::filesystem::path& p) {
+  store_job_text(p1test::read_file(std::filesystem::path(TES_DATA_DIR) / "demo" / "fund1.job") + more, p);
+}
+
+// The footing `name`, plan record `number`, handed over on the demo installation `t` as the
+// compute action of the footing input leaves it: the hand-over file and the batch entry.
+template <class Installation>
+void hand_over_footing(Installation& t, const std::string& name, std::int32_t number) {
+  tes::ArbiRecord a = Installation::hand_over_record(name, number);
+  a.code = "F.107";
+  a.ret_prog = "FUNDEIN.EXE";
+  a.ret_len = 11;
+  t.store_hand_over(a);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(tes::Stapwr(13, a.name, a.code, number), 0);
 }
 
 }  // namespace e2etest

@@ -104,11 +104,6 @@ class Aqvo2Run : public e2etest::DemoInstallation<Aqvo2Run> {
   int run(const std::string& script = {}) {
     return start(script_variable(script), "timeout -s KILL 120 " + quoted(program_.string()));
   }
-  std::string spawned() const {
-    const std::string s = read_file(root_ / "spawn.log");
-    return s.substr(0, s.find('\t') == std::string::npos ? s.find('\n') : std::min(s.find('\t'), s.find('\n')));
-  }
-  std::string log() const { return read_file(root_ / "ostrel.log"); }
   std::string boxes() const { return read_file(root_ / "shots" / "boxes.log"); }
   char plan_state() const {
     const std::string plan = read_file(project() / "PLANN");

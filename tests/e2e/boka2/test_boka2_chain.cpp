@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using p1test::quoted;
 using p1test::read_file;
+using p1test::text_lines;
 using p1test::write_file;
 
 // The demo footings and their plan records.
@@ -32,17 +33,6 @@ struct Footing {
 };
 constexpr Footing kFund1{"FUND1", e2etest::kFund1}, kFund4{"FUND4", e2etest::kFund4}, kFund2{"FUND2", e2etest::kFund2},
     kFund3{"FUND3", e2etest::kFund3};
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t e = text.find('\n', at);
-    if (e == std::string::npos) e = text.size();
-    out.push_back(text.substr(at, e - at));
-    at = e + 1;
-  }
-  return out;
-}
 
 class FootingChain : public e2etest::DemoInstallation<FootingChain> {
  public:
@@ -104,33 +94,23 @@ class FootingChain : public e2etest::DemoInstallation<FootingChain> {
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   }
   fs::path ostrel_log() const { return root_ / "ostrel.log"; }
-  std::string log() const { return read_file(ostrel_log()); }
   // The exit statuses, sorted: each program starts the next before it ends, so the order
   // in which their ends are recorded is not fixed.
   std::vector<std::string> exits() const {
-    std::vector<std::string> e = lines_of(read_file(home_ / "exits.log"));
+    std::vector<std::string> e = text_lines(read_file(home_ / "exits.log"));
     std::sort(e.begin(), e.end());
     return e;
   }
-  std::vector<std::string> boka3_runs() const { return lines_of(read_file(home_ / "boka3.log")); }
+  std::vector<std::string> boka3_runs() const { return text_lines(read_file(home_ / "boka3.log")); }
   // The lock calls and manager calls of the support library's log, without their details.
   std::vector<std::string> events() const {
     std::vector<std::string> out;
-    for (const std::string& l : lines_of(log()))
+    for (const std::string& l : text_lines(log()))
       if (l.find("Lock") != std::string::npos || l.find("KZManager") != std::string::npos || l.rfind("box", 0) == 0)
         out.push_back(l.substr(0, l.find('\t')));
     return out;
   }
-  fs::path stored(std::int32_t number) const {
-    char b[16];
-    std::snprintf(b, sizeof b, "dat%04d.018", static_cast<int>(number));
-    return project() / b;
-  }
-  fs::path lock_record(std::int32_t number) const {
-    char b[8];
-    std::snprintf(b, sizeof b, "%04d", static_cast<int>(number));
-    return project() / "LOCKS" / b;
-  }
+  fs::path stored(std::int32_t number) const { return file(18, number); }
   std::string diagnosis() const {
     return read_file(root_ / "out.txt") + read_file(root_ / "shots" / "boxes.log") + log() +
            read_file(home_ / "exits.log");

@@ -45,31 +45,14 @@ class Boka2Run : public e2etest::DemoInstallation<Boka2Run> {
   // footing input leaves it.
   void take(const std::string& name, std::int32_t number) {
     number_ = number;
-    tes::ArbiRecord a = hand_over_record(name, number);
-    a.code = "F.107";
-    a.ret_prog = "FUNDEIN.EXE";
-    a.ret_len = 11;
-    store_hand_over(a);
-    if (HasFatalFailure()) return;
-    ASSERT_EQ(tes::Stapwr(13, a.name, a.code, number), 0);
+    e2etest::hand_over_footing(*this, name, number);
   }
-  fs::path data18() const {
-    char b[16];
-    std::snprintf(b, sizeof b, "dat%04d.018", static_cast<int>(number_));
-    return project() / b;
-  }
+  fs::path data18() const { return file(18, number_); }
   std::int32_t number_ = kFund1;
   int run() { return start({}, quoted(program_.string())); }
-  std::string spawned() const {
-    const std::string s = read_file(root_ / "spawn.log");
-    return s.substr(0, std::min(s.find('\t'), s.find('\n')));
-  }
-  std::string log() const { return read_file(root_ / "ostrel.log"); }
-  bool locked() const { return fs::exists(project() / "LOCKS" / "0008"); }
+  bool locked() const { return fs::exists(lock_record(kFund1)); }
   // Writes data file 18 from the job text of FUND1 with the lines `more` after it.
-  void store_job(const std::string& more) {
-    e2etest::store_job_text(read_file(fs::path(TES_DATA_DIR) / "demo" / "fund1.job") + more, data18());
-  }
+  void store_job(const std::string& more) { e2etest::store_fund1_job(more, data18()); }
   std::string out() const { return read_file(root_ / "out.txt") + read_file(root_ / "shots" / "boxes.log"); }
   // Designs the demo footing `name` (plan record `number`): the run hands it to BOKA3, the
   // stored job is the golden job text `golden` and equals the work file arb18. The job, or

@@ -37,47 +37,24 @@ class Boka3Run : public e2etest::DemoInstallation<Boka3Run> {
   void SetUp() override {
     DemoInstallation::SetUp();
     if (HasFatalFailure()) return;
-    tes::ArbiRecord a = hand_over_record("FUND1", kFund1);
-    a.code = "F.107";
-    a.ret_prog = "FUNDEIN.EXE";
-    a.ret_len = 11;
-    store_hand_over(a);
+    e2etest::hand_over_footing(*this, "FUND1", kFund1);
     if (HasFatalFailure()) return;
-    ASSERT_EQ(tes::Stapwr(13, a.name, a.code, kFund1), 0);
     store_job("");
   }
-  fs::path data(int n) const {
-    char b[16];
-    std::snprintf(b, sizeof b, "dat0008.%03d", n);
-    return project() / b;
-  }
+  fs::path data(int n) const { return file(n, kFund1); }
   int run(const std::string& variables = "") {
     fs::remove(root_ / "spawn.log");
     return start(variables, quoted(program_.string()));
   }
-  std::string spawned() const {
-    const std::string s = read_file(root_ / "spawn.log");
-    return s.substr(0, std::min(s.find('\t'), s.find('\n')));
-  }
-  std::string log() const { return read_file(root_ / "ostrel.log"); }
-  bool locked() const { return fs::exists(project() / "LOCKS" / "0008"); }
+  bool locked() const { return fs::exists(lock_record(kFund1)); }
   // Writes data file 18 from the job text of FUND1 with the lines `more` after it.
-  void store_job(const std::string& more) {
-    e2etest::store_job_text(read_file(fs::path(TES_DATA_DIR) / "demo" / "fund1.job") + more, data(18));
-  }
+  void store_job(const std::string& more) { e2etest::store_fund1_job(more, data(18)); }
   std::string out() const { return read_file(root_ / "out.txt") + read_file(root_ / "shots" / "boxes.log"); }
 
   // The design of position `pos` by BOKA2, which must hand it to BOKA3; the result file it
   // leaves in the work folder.
   std::string design(std::int32_t pos = kFund1) {
-    if (pos != kFund1) {
-      tes::ArbiRecord a = hand_over_record(pos == kFund4 ? "FUND4" : "FUND1", pos);
-      a.code = "F.107";
-      a.ret_prog = "FUNDEIN.EXE";
-      a.ret_len = 11;
-      store_hand_over(a);
-      EXPECT_EQ(tes::Stapwr(13, a.name, a.code, pos), 0);
-    }
+    if (pos != kFund1) e2etest::hand_over_footing(*this, pos == kFund4 ? "FUND4" : "FUND1", pos);
     EXPECT_EQ(start({}, quoted((bin() / "BOKA2").string())), 0) << out();
     EXPECT_EQ(spawned(), "BOKA3") << out();
     return read_file(p1w() / "ARB10");
@@ -146,19 +123,14 @@ TEST_F(Boka3Run, BatchWord2Above1KeepsTheDesign) {
     run_mode(2);
     batch_word2(2);
     const std::string arb10 = design(pos);
-    char name[16];
-    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 18);
-    const std::string job = read_file(project() / name);
+    const std::string job = read_file(file(18, pos));
     EXPECT_EQ(run(drew_nothing_script()), 0) << out();
     EXPECT_EQ(spawned(), "STAPEL") << out();
     EXPECT_FALSE(waited());
-    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 10);
-    EXPECT_TRUE(read_file(project() / name) == arb10) << "data file 10 is not the design's result file";
-    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 18);
-    EXPECT_TRUE(read_file(project() / name) == job) << "data file 18 changed";
-    std::snprintf(name, sizeof name, "dat%04d.%03d", static_cast<int>(pos), 3);
-    EXPECT_TRUE(fs::exists(project() / name));
-    EXPECT_FALSE(fs::exists(project() / "LOCKS" / (std::string(name).substr(3, 4))));
+    EXPECT_TRUE(read_file(file(10, pos)) == arb10) << "data file 10 is not the design's result file";
+    EXPECT_TRUE(read_file(file(18, pos)) == job) << "data file 18 changed";
+    EXPECT_TRUE(fs::exists(file(3, pos)));
+    EXPECT_FALSE(fs::exists(lock_record(pos)));
     EXPECT_EQ(lock_events().back(), "UnLockPosition") << log();
   }
 }

@@ -123,11 +123,6 @@ class Zlt1_2Run : public e2etest::DemoInstallation<Zlt1_2Run> {
   // A run with more environment variables (" NAME=value ...").
   int run_with(const std::string& variables) { return start(variables, quoted(program_.string())); }
 
-  std::string spawned() const {
-    const std::string s = read_file(root_ / "spawn.log");
-    return s.substr(0, s.find('\t') == std::string::npos ? s.find('\n') : std::min(s.find('\t'), s.find('\n')));
-  }
-  std::string log() const { return read_file(root_ / "ostrel.log"); }
   int first_write_reported_as(const std::string& says);
   // The boxes shown: those of the support library and those of the window library.
   bool boxed() const {
