@@ -151,13 +151,10 @@ Step Dialog::drive_field() {
   // Another drive: its projects are chosen first; the position field is shown cleared on
   // the way there.
   drive = letter.at1(1);
-  name.blank();
-  entered.blank();
-  record = 0;
+  lost_position();
   count = 0;
   pending = 1;
   nav = 1;
-  clear_flag_row();
   return Step::Position;
 }
 
