@@ -159,10 +159,6 @@ Step Dialog::drive_field() {
 }
 
 Step Dialog::project_field() {
-  std::array<std::uint8_t, kAuswProjects> numbers{};
-  std::array<rt::Chars<37>, kAuswProjects> pnames;
-  std::int32_t projects = 0;
-  Auswpr(drive, numbers, projects, pnames);
   rt::Chars<37> current, typed37;
   std::int32_t length = 0;
   Auswnm(current, drive, project, length);
@@ -174,6 +170,11 @@ Step Dialog::project_field() {
     empty_list_text();
     return Step::Position;
   }
+  // The drive's projects, which only the selectable field offers.
+  std::array<std::uint8_t, kAuswProjects> numbers{};
+  std::array<rt::Chars<37>, kAuswProjects> pnames;
+  std::int32_t projects = 0;
+  Auswpr(drive, numbers, projects, pnames);
   const std::int32_t shown = std::min(projects, kShownProjects);
   std::int32_t widest = 0;
   for (std::int32_t i = 0; i < projects; ++i)
