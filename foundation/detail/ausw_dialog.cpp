@@ -151,21 +151,14 @@ Step Dialog::drive_field() {
   // Another drive: its projects are chosen first; the position field is shown cleared on
   // the way there.
   drive = letter.at1(1);
-  name.blank();
-  entered.blank();
-  record = 0;
+  lost_position();
   count = 0;
   pending = 1;
   nav = 1;
-  clear_flag_row();
   return Step::Position;
 }
 
 Step Dialog::project_field() {
-  std::array<std::uint8_t, kAuswProjects> numbers{};
-  std::array<rt::Chars<37>, kAuswProjects> pnames;
-  std::int32_t projects = 0;
-  Auswpr(drive, numbers, projects, pnames);
   rt::Chars<37> current, typed37;
   std::int32_t length = 0;
   Auswnm(current, drive, project, length);
@@ -177,6 +170,11 @@ Step Dialog::project_field() {
     empty_list_text();
     return Step::Position;
   }
+  // The drive's projects, which only the selectable field offers.
+  std::array<std::uint8_t, kAuswProjects> numbers{};
+  std::array<rt::Chars<37>, kAuswProjects> pnames;
+  std::int32_t projects = 0;
+  Auswpr(drive, numbers, projects, pnames);
   const std::int32_t shown = std::min(projects, kShownProjects);
   std::int32_t widest = 0;
   for (std::int32_t i = 0; i < projects; ++i)

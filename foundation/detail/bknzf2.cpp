@@ -20,16 +20,6 @@ struct Xyz {
   double x, y, z;
 };
 
-// The placements a drawing reads: the job's count, within the table.
-std::int32_t placements() { return std::clamp<std::int32_t>(fundih.JOBI(61), 0, kPlacements); }
-
-// Whether placement i names a bar position of the job and a direction 1 to 3.
-bool usable(std::int32_t i) {
-  const std::int32_t p = bokbew.PLC(i, 1), dir = bokbew.PLC(i, 2);
-  const std::int32_t m = std::clamp<std::int32_t>(fundih.JOBI(60), 0, kPositions);
-  return p >= 1 && p <= m && dir >= 1 && dir <= 3;
-}
-
 // The orientation of the placement's shape.
 std::int32_t orientation(std::int32_t i) {
   const std::int32_t kind = bokbew.PLC(i, 4);
@@ -64,9 +54,9 @@ bool bars_drawable() {
   const auto& b = bokbew;
   for (long k = 52; k <= 54; ++k)
     if (!draw_length_ok(fundih.JOBR(k))) return false;
-  const std::int32_t n = placements();
-  for (std::int32_t i = 1; i <= n; ++i) {
-    if (!usable(i)) continue;
+  const ResultCounts c = result_counts();
+  for (std::int32_t i = 1; i <= c.n; ++i) {
+    if (!placement_named(i, c)) continue;
     for (long j = 1; j <= 4; ++j)
       if (!draw_length_ok(b.PLR(i, j))) return false;
     // The shape's values as Bknzfm reads them: the overall values, the diameter, the legs
@@ -111,12 +101,12 @@ void Bknzfd(std::int32_t i, std::uint8_t kind, float c, DrawLine& u, DrawLine& v
 void BKNZF2(std::uint8_t kind, float s, std::int32_t mode, float xr, float yr) {
   const auto& b = bokbew;
   Bokdraw& d = bokdraw;
-  const std::int32_t n = placements();
+  const ResultCounts c = result_counts();
 
   // Bars in the view's plane: the first bar of each placement.
   draw_start(mode, 4, 16);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    if (!usable(i) || b.PLC(i, 2) != kind || !Bknzfi(1, i)) continue;
+  for (std::int32_t i = 1; i <= c.n; ++i) {
+    if (!placement_named(i, c) || b.PLC(i, 2) != kind || !Bknzfi(1, i)) continue;
     DrawLine sx, sy;
     std::int32_t m = 0;
     Bknzfm(b.PLC(i, 1), 1, orientation(i), sx, sy, m);
@@ -124,8 +114,8 @@ void BKNZF2(std::uint8_t kind, float s, std::int32_t mode, float xr, float yr) {
     Bknzfl(d.bx.data(), d.by.data(), m);
   }
   // Placements of kind 6 seen edgewise in the sections.
-  for (std::int32_t i = 1; i <= n; ++i) {
-    if (!usable(i) || b.PLC(i, 4) != 6 || !Bknzfi(1, i)) continue;
+  for (std::int32_t i = 1; i <= c.n; ++i) {
+    if (!placement_named(i, c) || b.PLC(i, 4) != 6 || !Bknzfi(1, i)) continue;
     const double len = s * double(b.PSR(b.PLC(i, 1), 2));
     if (kind == 3 && b.PLC(i, 2) == 2) {
       d.bx(1) = d.bx(2) = num::store(xr + s * double(b.PLR(i, 1)));
@@ -143,8 +133,8 @@ void BKNZF2(std::uint8_t kind, float s, std::int32_t mode, float xr, float yr) {
   // spacing; circles whose centre lies outside the window are left out.
   draw_start(mode, 4, 6);
   const float cut = kind == 1 ? fundih.JOBR(54) : kind == 2 ? fundih.JOBR(52) : fundih.JOBR(53);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    if (!usable(i) || b.PLC(i, 2) == kind || !Bknzfi(0, i)) continue;
+  for (std::int32_t i = 1; i <= c.n; ++i) {
+    if (!placement_named(i, c) || b.PLC(i, 2) == kind || !Bknzfi(0, i)) continue;
     std::int32_t m = 0;
     Bknzfd(i, kind, cut, d.dx, d.dy, m);
     const std::int32_t p = b.PLC(i, 1), plane = b.PLC(i, 2);

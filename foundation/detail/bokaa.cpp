@@ -8,6 +8,7 @@
 #include "foundation/common/numbers.h"
 #include "foundation/detail/boka3.h"
 #include "foundation/detail/bokaa_lines.h"
+#include "foundation/detail/bokpl.h"
 #include "foundation/frame/round_steel.h"
 #include "framework/project/datu.h"
 #include "framework/project/listing.h"
@@ -27,12 +28,7 @@ using boka_listing::Lines;
 using boka_listing::record;
 
 constexpr std::int32_t kFreeShape = 13;
-constexpr std::int32_t kMaxPoints = 13;      // points a free shape holds
 constexpr float kSteelWeight = 6165.376f;    // kg/m of a bar of 1 m diameter (7850 kg/m3)
-
-// The number of bar positions and placements, within the tables.
-std::int32_t positions() { return std::clamp(fundih.JOBI(60), 0, static_cast<std::int32_t>(kPositions)); }
-std::int32_t placements() { return std::clamp(fundih.JOBI(61), 0, static_cast<std::int32_t>(kPlacements)); }
 
 // The diameter of bar position p in mm, rounded half away from zero.
 std::int32_t diameter_mm(long p) { return num::nint(double(bokbew.PSR(p, 4)) * 1000.0); }
@@ -125,7 +121,7 @@ void free_shapes(std::int32_t n, std::int32_t& status) {
   record(14, 0, status);
   for (long i = 1; i <= n; ++i) {
     if (bokbew.PSC(i, 1) != kFreeShape) continue;
-    const std::int32_t c = std::min<std::int32_t>(bokbew.PSC(i, 2), kMaxPoints);
+    const std::int32_t c = free_shape_points(static_cast<std::int32_t>(i));
     for (std::int32_t k = 1; k <= c; ++k) {
       l.write(16, {rt::val(static_cast<std::int32_t>(i)), rt::val(diameter_mm(i)), rt::val(k),
                    rt::val(bokbew.PSR(i, 3 + 2 * k)), rt::val(bokbew.PSR(i, 4 + 2 * k))});
@@ -158,20 +154,14 @@ void sketches(std::int32_t n) {
   }
 }
 
-// Whether placement j names a bar position of the job and a direction 1 to 3.
-bool placement_valid(long j, std::int32_t n) {
-  const std::int32_t p = bokbew.PLC(j, 1), dir = bokbew.PLC(j, 2);
-  return p >= 1 && p <= n && dir >= 1 && dir <= 3;
-}
-
-void placement_rows(std::int32_t n, std::int32_t& status) {
+void placement_rows(const ResultCounts& c, std::int32_t& status) {
   const Lines l;
   l.mask(20);
   section_start(2, 3, status);
   const auto& PLR = bokbew.PLR;
-  for (long j = 1; j <= placements(); ++j) {
+  for (std::int32_t j = 1; j <= c.n; ++j) {
     const std::int32_t p = bokbew.PLC(j, 1), kind = bokbew.PLC(j, 4), count = bokbew.PLC(j, 3);
-    const bool valid = placement_valid(j, n);
+    const bool valid = placement_named(j, c);
     const rt::Chars<80> kind_text = msktxt(kind + 5), direction_text = msktxt(bokbew.PLC(j, 2) + 13);
     const std::int32_t shape = valid ? bokbew.PSC(p, 1) : 0, dia = valid ? diameter_mm(p) : 0;
     const float spacing = num::store(double(PLR(j, 4)) * 100.0);
@@ -189,15 +179,15 @@ void placement_rows(std::int32_t n, std::int32_t& status) {
   record(15, 0, status);
 }
 
-void steel_summary(std::int32_t n, const ListBarTable& bars, std::int32_t& status) {
+void steel_summary(const ResultCounts& c, const ListBarTable& bars, std::int32_t& status) {
   const Lines l;
   l.mask(30);
   section_start(2, 3, status);
   float L = 0, G = 0;
-  for (long i = 1; i <= n; ++i) {
+  for (long i = 1; i <= c.m; ++i) {
     std::int32_t s = 0;
-    for (long j = 1; j <= placements(); ++j)
-      if (bokbew.PLC(j, 1) == i && placement_valid(j, n)) s += bokbew.PLC(j, 3);
+    for (std::int32_t j = 1; j <= c.n; ++j)
+      if (bokbew.PLC(j, 1) == i && placement_named(j, c)) s += bokbew.PLC(j, 3);
     if (s == 0) continue;
     const std::int32_t d = diameter_mm(i);
     const float length = bokbew.PSR(i, 3);
@@ -226,13 +216,13 @@ void BOKAA(std::int32_t& status, std::int32_t unit) {
   bars.take();
   fundih.JOBI(85) = 10;
   record(23, 2, status);
-  const std::int32_t n = positions();
-  bar_positions(n, status);
-  free_shapes(n, status);
-  if (fundih.JOBI(75) == 1) sketches(n);
-  placement_rows(n, status);
+  const ResultCounts c = result_counts();
+  bar_positions(c.m, status);
+  free_shapes(c.m, status);
+  if (fundih.JOBI(75) == 1) sketches(c.m);
+  placement_rows(c, status);
   BOKAA_G();
-  steel_summary(n, bars, status);
+  steel_summary(c, bars, status);
 }
 
 }  // namespace tes

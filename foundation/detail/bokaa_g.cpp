@@ -26,10 +26,7 @@ void BOKAA_G() {
   for (int k = 0; k < 3; ++k) {
     if (drawings[k].wanted != 1) continue;
     std::int32_t status = 0;
-    Txtsch(0);
-    boka_listing::record(9, 25, status);
-    boka_listing::Lines::heading(k + 1);
-    Txtsch(0);
+    boka_listing::section_head(25, status, k + 1);
     rt::Chars<14> name;
     bknzf(0, 0, 240, 165.6f, 1, static_cast<std::int32_t>(drawings[k].options), name, status);
     Boka_ap(23, name);

@@ -27,10 +27,10 @@ void Lines::put_value(std::int32_t a, std::int32_t b, std::string_view format, c
 
 void record(std::int32_t code, std::int32_t value, std::int32_t& status) { Zeilzn(code, value, status, 1, " "); }
 
-void section_head(std::int32_t keep, std::int32_t& status) {
+void section_head(std::int32_t keep, std::int32_t& status, std::int32_t heading) {
   Txtsch(0);
   record(9, keep, status);
-  Lines::heading(1);
+  Lines::heading(heading);
   Txtsch(0);
 }
 

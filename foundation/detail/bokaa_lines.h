@@ -33,8 +33,8 @@ struct Lines : ListingLine {
 // A control record with a text of one blank; its status goes to `status`.
 void record(std::int32_t code, std::int32_t value, std::int32_t& status);
 // A section's start: an empty line, record 9 with `keep` (the lines kept together), the
-// heading (text 1 of the current mask), an empty line.
-void section_head(std::int32_t keep, std::int32_t& status);
+// heading (text `heading` of the current mask), an empty line.
+void section_head(std::int32_t keep, std::int32_t& status, std::int32_t heading = 1);
 // A mask text line number from a computed value: outside 0 to 24 it names no line, and
 // the text is blank.
 std::int32_t text_number(std::int64_t n);
