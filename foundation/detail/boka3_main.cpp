@@ -8,7 +8,6 @@
 // was taken releases it (the hand-over writer, the abort road, or the lock guard at exit).
 // A job the program refuses, a result it cannot build and a hand-over or data file it
 // cannot write take the abort road: a message, nothing further stored, "STAPEL", exit 1.
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -49,8 +48,6 @@ constexpr std::int32_t kJobData = 18;
 constexpr std::int32_t kResultData = 10;
 // The folder slot of the project folder, which holds the listing and the plan file.
 constexpr std::int32_t kProjectSlot = 2;
-// The flag of the plan record that marks the position as computed: its listing, data
-// file 3, is there.
 // Run mode of a batch run.
 constexpr std::int32_t kBatchRun = 2;
 
@@ -151,7 +148,6 @@ std::string write_listing(ArbiRecord& r) {
   return why;
 }
 
-
 }  // namespace
 
 void Boka3() {
@@ -186,12 +182,8 @@ void Boka3() {
            ").");
 
   const std::string listing_fault = write_listing(r);
-  if (!listing_fault.empty()) {
-    boka2_message("Liste nicht geschrieben", listing_fault);
-  } else {
-    run_mode();
-  Plwr_computed(r, commal.u_plan);
-  }
+  if (!listing_fault.empty()) boka2_message("Liste nicht geschrieben", listing_fault);
+  else Plwr_computed(r, commal.u_plan);
 
   r.ret_prog = "STAPEL.EXE";
   r.ret_len = 10;
