@@ -739,7 +739,7 @@ bool Editor::final_check() {
     }
   }
   if (const JobFault f = job_check(); f.message == -88) {
-    Pomocq(-88, 26, 22, 2, i_format(f.index, "(i2)", 2));
+    job_fault_message(f);
     return false;
   }
   for (std::int32_t i = 1; i <= n; ++i) BKNGBH(i);

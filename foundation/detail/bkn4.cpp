@@ -763,17 +763,8 @@ bool Editor::finish() {
     }
   }
   // The job against the limits of its result records.
-  const JobFault f = job_check();
-  if (f.message != 0) {
-    struct Place {
-      std::int32_t message, column, width;
-      const char* format;
-    };
-    static constexpr Place kPlaces[] = {
-        {-11, 19, 2, "(i2)"}, {-62, 22, 2, "(i2)"}, {-88, 26, 2, "(i2)"}, {-89, 26, 3, "(i3)"}};
-    for (const Place& p : kPlaces) {
-      if (p.message == f.message) Pomocq(p.message, p.column, 22, p.width, fmt_int(p.format, f.index));
-    }
+  if (const JobFault f = job_check(); f.message != 0) {
+    job_fault_message(f);
     return false;
   }
   Eas();

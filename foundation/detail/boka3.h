@@ -91,6 +91,11 @@ struct JobFault {
   std::int32_t index = 0;
 };
 JobFault job_check();
+// f.index as the messages write it: three places for -89, else two.
+std::string job_fault_number(const JobFault& f);
+// The fault f as its numbered message (help text f.message) with f.index in its place on
+// row 22.
+void job_fault_message(const JobFault& f);
 // The parts of job_check, in its order: the placements (-11), the shape codes (-62), the
 // shape records (-88), the schedule rows (-89).
 JobFault placement_check();
