@@ -64,6 +64,13 @@ void BKN4(std::int32_t& state);
 void Bkn4rw(std::int32_t i, std::int32_t screen_row);
 // Bkn4pt: fault 1 when placement i leaves the footing, else 0.
 void Bkn4pt(std::int32_t i, std::int32_t& fault);
+// The footing's box in the placement coordinates, lo and hi of x, y and z (axes 0 to 2):
+// plan coordinates from the column centre, z downwards from the top of the footing; the
+// pocket walls of a pocket footing (type 2) reach up to z = -GEO(19).
+struct FootingBox {
+  double lo[3], hi[3];
+};
+FootingBox footing_box();
 // Bkn4pa: whether another placement of i's position has kind 1 while k = 6, or 6 while k = 1.
 bool Bkn4pa(std::int32_t i, std::int32_t k);
 // The drawing windows and the options of the editor.
