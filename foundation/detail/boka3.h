@@ -78,7 +78,9 @@ void Bkn4zw(std::int32_t options);
 void Bkn4zf(std::int32_t options, std::int32_t& status);
 void BKN4KL(std::int32_t options, std::int32_t column, std::int32_t row0);
 void bkn4z(std::int32_t mode);
-// Totals, section positions and the bar table.
+// Totals, section positions and the bar table. Bkn4sl reads the round-steel lists into the
+// working bar table and sums the job's totals; BKN4SL shows the bar table with those totals
+// and weights, so it follows a Bkn4sl.
 void Bkn4sl();
 void BKN4SD();
 void BKN4SL();
