@@ -800,9 +800,7 @@ void bar_table_load() {
   t.m = std::clamp(rund_new.n(list), 0, static_cast<std::int32_t>(kRoundSteelBars));
   for (long j = 1; j <= t.m; ++j) {
     t.diameter(j) = rund_new.value1(list, j);
-    t.second(j) = rund_new.value2(list, j);
     t.third(j) = rund_new.value3(list, j);
-    t.fourth(j) = 1.0f;
   }
 }
 

@@ -29,11 +29,11 @@ void boka3_read_job();
 // ---- bar-position editor, free-shape points ----
 
 // The working bar table of the editors: the bars of the job's round-steel list (the list
-// whose name is RSLIST, else the first list), diameters in mm, the list's second and third
-// values, and 1.0. bar_table_load reads the lists and fills it.
+// whose name is RSLIST, else the first list), diameters in mm and the list's third values
+// (weights per metre, kg/m). bar_table_load reads the lists and fills it.
 struct BarTable {
   std::int32_t m = 0;
-  rt::Array<float, 40> diameter, second, third, fourth;
+  rt::Array<float, 40> diameter, third;
 };
 extern BarTable bar_table;
 void bar_table_load();
