@@ -48,12 +48,13 @@ std::int32_t legs_of(int code) { return code >= 1 && code <= 13 ? kLegs[static_c
 constexpr double kPositive = 0.000001;  // a leg that must be above 0 is at least this
 
 // Whether leg k of a position of this shape may be v when entered or checked: 0 it may,
-// else the message.
-std::int32_t leg_fault(int code, int k, double v) {
+// else the message. A leg that must be above 0 is at least `least`, one that may be 0 is
+// not below -least.
+std::int32_t leg_fault(int code, int k, double v, double least = kPositive) {
   const bool zero_ok = (code == 2 && k == 2) || (code == 8 && k == 5);
   if (code == 12 && k == 5) return 0;
-  if (zero_ok) return v < -kPositive ? -25 : 0;
-  return v < kPositive ? -3 : 0;
+  if (zero_ok) return v < -least ? -25 : 0;
+  return v < least ? -3 : 0;
 }
 
 // Picture rectangles of the shape codes in the background mask: x and width in thirds of
@@ -148,7 +149,8 @@ void preset_append_row(long r) {
   bokbew.PSC(r, 5) |= kOpen;
 }
 
-// A button that acts ends the jump that reached it.
+// The mask state back to plain: a button that acts ends the jump that reached it, and so
+// does a jump into a locked row.
 void plain_mask() {
   std::int32_t plain = 1;
   Lmgpma(1, 1, plain);
@@ -452,17 +454,14 @@ Then Editor::locked_row() {
   Lmgpma(0, 6, jrow);
   Lmgpma(0, 7, jcol);
   Lmgpma(0, 1, mask);
-  if (jrow == line && jcol >= 3 && jcol <= 77 && !(s == kFree && jcol >= c0 + 17 && jcol <= c0 + 25 && mask > 1)) {
-    std::int32_t plain = 1;
-    Lmgpma(1, 1, plain);
-  }
+  if (jrow == line && jcol >= 3 && jcol <= 77 && !(s == kFree && jcol >= c0 + 17 && jcol <= c0 + 25 && mask > 1))
+    plain_mask();
   std::int32_t c = 4;
   if (state != 1) {
     Lmgpma(0, 1, mask);
     if (mask == 1 || jrow == line) {
       Lmumra(line, c0 + 1, line, c0 + 74, 0, dostoqw2(-6) + offset, 0, dostoqw2(7), 6, 4);
-      std::int32_t plain = 1;
-      Lmgpma(1, 1, plain);
+      plain_mask();
     }
     Lmgpma(0, 1, mask);
     if (mask == 1) {
@@ -606,12 +605,8 @@ void Editor::sketch() {
   if (s < 1 || s > 13) return Pomoc(-6);
   if (s == kFree && bokbew.PSC(r, 2) < 2) return Pomoc(-49);
   if (s != kFree) {
-    for (int k2 = 1; k2 <= legs_of(s); ++k2) {
-      const double v = bokbew.PSR(r, 4 + k2);
-      const bool zero_ok = (s == 2 && k2 == 2) || (s == 8 && k2 == 5);
-      if (s == 12 && k2 == 5) continue;
-      if (zero_ok ? v < -double(0.0001f) : v < double(0.0001f)) return Pomoc(-51);
-    }
+    for (int k2 = 1; k2 <= legs_of(s); ++k2)
+      if (leg_fault(s, k2, bokbew.PSR(r, 4 + k2), double(0.0001f)) != 0) return Pomoc(-51);
   }
   savwin(1);
   Lmfens(3, 2, 21, 77);
@@ -739,7 +734,7 @@ bool Editor::final_check() {
     }
   }
   if (const JobFault f = job_check(); f.message == -88) {
-    Pomocq(-88, 26, 22, 2, i_format(f.index, "(i2)", 2));
+    job_fault_message(f);
     return false;
   }
   for (std::int32_t i = 1; i <= n; ++i) BKNGBH(i);
@@ -805,9 +800,7 @@ void bar_table_load() {
   t.m = std::clamp(rund_new.n(list), 0, static_cast<std::int32_t>(kRoundSteelBars));
   for (long j = 1; j <= t.m; ++j) {
     t.diameter(j) = rund_new.value1(list, j);
-    t.second(j) = rund_new.value2(list, j);
     t.third(j) = rund_new.value3(list, j);
-    t.fourth(j) = 1.0f;
   }
 }
 

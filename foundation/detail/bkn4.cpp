@@ -66,6 +66,14 @@ std::string fmt_real(const char* format, float v) {
 
 std::string cut(const std::string& s, std::size_t n) { return s.substr(0, std::min(s.size(), n)); }
 
+// Row `from` of the placement table copied into row `to`: codes, values, marks and angle.
+void copy_placement(std::int32_t to, std::int32_t from) {
+  for (std::int32_t k = 1; k <= 5; ++k) bokbew.PLC(to, k) = bokbew.PLC(from, k);
+  for (std::int32_t k = 1; k <= 4; ++k) bokbew.PLR(to, k) = bokbew.PLR(from, k);
+  boka.PLN(to) = boka.PLN(from);
+  bokbew.PLI(to) = bokbew.PLI(from);
+}
+
 class Editor {
  public:
   std::int32_t run();
@@ -116,7 +124,7 @@ class Editor {
   std::int32_t numeric(std::int32_t column, std::string_view spec, float value, float proposal, float& result,
                        std::int32_t help, std::int32_t row = 0);
   bool end_of_row(std::int32_t& code);
-  bool panel(std::int32_t& code);
+  bool panel();
   bool hit(std::int32_t column, std::int32_t row, std::int32_t width, const std::string& caption,
            std::int32_t hot) const;
   void dialog(std::int32_t which);
@@ -481,7 +489,7 @@ std::int32_t Editor::field(std::int32_t f, std::int32_t& code) {
     default: {
       // The end-of-row field of a closed row, out of sight below the screen.
       code = numeric(79, "F1.0", 0.0f, 0.0f, v, -71, line_ + kHiddenRows);
-      return code == 0 ? 0 : code;
+      return code;
     }
   }
 }
@@ -553,12 +561,7 @@ void Editor::delete_row() {
   }
   const bool had_empty = n() < kTableRows;
   const std::int32_t last = std::min<std::int32_t>(had_empty ? n() + 1 : n(), kPlacements);
-  for (std::int32_t j = i; j < last; ++j) {
-    for (std::int32_t k = 1; k <= 5; ++k) b().PLC(j, k) = b().PLC(j + 1, k);
-    for (std::int32_t k = 1; k <= 4; ++k) b().PLR(j, k) = b().PLR(j + 1, k);
-    boka.PLN(j) = boka.PLN(j + 1);
-    b().PLI(j) = b().PLI(j + 1);
-  }
+  for (std::int32_t j = i; j < last; ++j) copy_placement(j, j + 1);
   fundih.JOBI(61) = n() - 1;
   changed();
   if (!had_empty) preset_empty(0);
@@ -578,12 +581,7 @@ void Editor::insert_row() {
     Pomoc(-2);
     return;
   }
-  for (std::int32_t j = n() + 1; j >= i; --j) {
-    for (std::int32_t k = 1; k <= 5; ++k) b().PLC(j + 1, k) = b().PLC(j, k);
-    for (std::int32_t k = 1; k <= 4; ++k) b().PLR(j + 1, k) = b().PLR(j, k);
-    boka.PLN(j + 1) = boka.PLN(j);
-    b().PLI(j + 1) = b().PLI(j);
-  }
+  for (std::int32_t j = n() + 1; j >= i; --j) copy_placement(j + 1, j);
   fundih.JOBI(61) = n() + 1;
   changed();
   resize_table();
@@ -620,7 +618,7 @@ void Editor::dialog(std::int32_t which) {
 }
 
 // The panel tested against the event that ended the row; true when something was hit.
-bool Editor::panel(std::int32_t& code) {
+bool Editor::panel() {
   const std::string t23 = text(23);
   if (hit(R - 18, B, 11, text(18), 2)) {
     dialog(1);
@@ -681,7 +679,6 @@ bool Editor::panel(std::int32_t& code) {
     insert_row();
     return true;
   }
-  (void)code;
   return false;
 }
 
@@ -763,17 +760,8 @@ bool Editor::finish() {
     }
   }
   // The job against the limits of its result records.
-  const JobFault f = job_check();
-  if (f.message != 0) {
-    struct Place {
-      std::int32_t message, column, width;
-      const char* format;
-    };
-    static constexpr Place kPlaces[] = {
-        {-11, 19, 2, "(i2)"}, {-62, 22, 2, "(i2)"}, {-88, 26, 2, "(i2)"}, {-89, 26, 3, "(i3)"}};
-    for (const Place& p : kPlaces) {
-      if (p.message == f.message) Pomocq(p.message, p.column, 22, p.width, fmt_int(p.format, f.index));
-    }
+  if (const JobFault f = job_check(); f.message != 0) {
+    job_fault_message(f);
     return false;
   }
   Eas();
@@ -805,7 +793,7 @@ std::int32_t Editor::run() {
         if (end == RowEnd::Navigate) break;
         if (end_of_row(code)) continue;
         // A panel action leaves the cursor in the row; the row is edited again.
-        if (panel(code)) continue;
+        if (panel()) continue;
         break;
       }
     } else {

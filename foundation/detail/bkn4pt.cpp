@@ -22,9 +22,20 @@ Span span(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
 
 }  // namespace
 
+FootingBox footing_box() {
+  const auto& geo = bokgeo.GEO;
+  FootingBox box;
+  box.lo[0] = -static_cast<double>(geo(4));
+  box.hi[0] = static_cast<double>(geo(1)) - geo(4);
+  box.lo[1] = -static_cast<double>(geo(6));
+  box.hi[1] = static_cast<double>(geo(2)) - geo(6);
+  box.lo[2] = fundih.JOBI(1) == 2 ? -static_cast<double>(geo(19)) : 0.0;
+  box.hi[2] = geo(3);
+  return box;
+}
+
 void Bkn4pt(std::int32_t i, std::int32_t& fault) {
   auto& b = bokbew;
-  auto& geo = bokgeo.GEO;
   fault = 1;
   // A placement that names no bar position of the job, or no direction, lies nowhere: it
   // fails the test (and its position is never read).
@@ -62,13 +73,10 @@ void Bkn4pt(std::int32_t i, std::int32_t& fault) {
       break;
   }
 
-  const double x_lo = -static_cast<double>(geo(4)), x_hi = static_cast<double>(geo(1)) - geo(4);
-  const double y_lo = -static_cast<double>(geo(6)), y_hi = static_cast<double>(geo(2)) - geo(6);
-  const double z_lo = fundih.JOBI(1) == 2 ? -static_cast<double>(geo(19)) : 0.0;
-  const double z_hi = geo(3);
-  bool out = sx.lo < x_lo || sx.hi > x_hi || sy.lo < y_lo || sy.hi > y_hi || sz.hi > z_hi;
+  const FootingBox box = footing_box();
+  bool out = sx.lo < box.lo[0] || sx.hi > box.hi[0] || sy.lo < box.lo[1] || sy.hi > box.hi[1] || sz.hi > box.hi[2];
   // Kinds 2 and 6 may reach above the top of the footing.
-  if (kind != 2 && kind != 6) out = out || sz.lo < z_lo;
+  if (kind != 2 && kind != 6) out = out || sz.lo < box.lo[2];
   fault = out ? 1 : 0;
 }
 

@@ -7,7 +7,6 @@
 #include "framework/screen/fields.h"
 #include "framework/screen/masks.h"
 #include "framework/screen/screen.h"
-#include "incl/bokgeo.h"
 #include "incl/fundih.h"
 #include "incl/mpull.h"
 #include "incl/tes_mqw.h"
@@ -24,16 +23,9 @@ constexpr std::int32_t kFirstFieldRow = 11;
 
 // Whether value v of field k (1 x, 2 y, 3 z) lies in the footing's box.
 bool inside(std::int32_t k, float v) {
-  const auto& geo = bokgeo.GEO;
-  const double x = v;
-  switch (k) {
-    case 1: return x >= -static_cast<double>(geo(4)) && x <= static_cast<double>(geo(1)) - geo(4);
-    case 2: return x >= -static_cast<double>(geo(6)) && x <= static_cast<double>(geo(2)) - geo(6);
-    default: {
-      const double top = fundih.JOBI(1) == 2 ? -static_cast<double>(geo(19)) : 0.0;
-      return x <= geo(3) && x >= top;
-    }
-  }
+  const FootingBox box = footing_box();
+  const std::size_t axis = k == 1 ? 0 : k == 2 ? 1 : 2;
+  return v >= box.lo[axis] && v <= box.hi[axis];
 }
 
 }  // namespace

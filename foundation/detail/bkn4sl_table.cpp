@@ -86,7 +86,6 @@ struct Table {
 }  // namespace
 
 void BKN4SL() {
-  bar_table_load();
   Table t;
   t.m = std::clamp<std::int32_t>(fundih.JOBI(60), 0, kPositions);
   t.n = std::clamp<std::int32_t>(fundih.JOBI(61), 0, kPlacements);

@@ -29,11 +29,11 @@ void boka3_read_job();
 // ---- bar-position editor, free-shape points ----
 
 // The working bar table of the editors: the bars of the job's round-steel list (the list
-// whose name is RSLIST, else the first list), diameters in mm, the list's second and third
-// values, and 1.0. bar_table_load reads the lists and fills it.
+// whose name is RSLIST, else the first list), diameters in mm and the list's third values
+// (weights per metre, kg/m). bar_table_load reads the lists and fills it.
 struct BarTable {
   std::int32_t m = 0;
-  rt::Array<float, 40> diameter, second, third, fourth;
+  rt::Array<float, 40> diameter, third;
 };
 extern BarTable bar_table;
 void bar_table_load();
@@ -64,6 +64,13 @@ void BKN4(std::int32_t& state);
 void Bkn4rw(std::int32_t i, std::int32_t screen_row);
 // Bkn4pt: fault 1 when placement i leaves the footing, else 0.
 void Bkn4pt(std::int32_t i, std::int32_t& fault);
+// The footing's box in the placement coordinates, lo and hi of x, y and z (axes 0 to 2):
+// plan coordinates from the column centre, z downwards from the top of the footing; the
+// pocket walls of a pocket footing (type 2) reach up to z = -GEO(19).
+struct FootingBox {
+  double lo[3], hi[3];
+};
+FootingBox footing_box();
 // Bkn4pa: whether another placement of i's position has kind 1 while k = 6, or 6 while k = 1.
 bool Bkn4pa(std::int32_t i, std::int32_t k);
 // The drawing windows and the options of the editor.
@@ -71,7 +78,9 @@ void Bkn4zw(std::int32_t options);
 void Bkn4zf(std::int32_t options, std::int32_t& status);
 void BKN4KL(std::int32_t options, std::int32_t column, std::int32_t row0);
 void bkn4z(std::int32_t mode);
-// Totals, section positions and the bar table.
+// Totals, section positions and the bar table. Bkn4sl reads the round-steel lists into the
+// working bar table and sums the job's totals; BKN4SL shows the bar table with those totals
+// and weights, so it follows a Bkn4sl.
 void Bkn4sl();
 void BKN4SD();
 void BKN4SL();
@@ -91,6 +100,11 @@ struct JobFault {
   std::int32_t index = 0;
 };
 JobFault job_check();
+// f.index as the messages write it: three places for -89, else two.
+std::string job_fault_number(const JobFault& f);
+// The fault f as its numbered message (help text f.message) with f.index in its place on
+// row 22.
+void job_fault_message(const JobFault& f);
 // The parts of job_check, in its order: the placements (-11), the shape codes (-62), the
 // shape records (-88), the schedule rows (-89).
 JobFault placement_check();

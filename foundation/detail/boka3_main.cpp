@@ -8,8 +8,6 @@
 // was taken releases it (the hand-over writer, the abort road, or the lock guard at exit).
 // A job the program refuses, a result it cannot build and a hand-over or data file it
 // cannot write take the abort road: a message, nothing further stored, "STAPEL", exit 1.
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "foundation/boka2/boka2.h"
@@ -39,7 +37,6 @@
 #include "ostrel/boxes.h"
 #include "ostrel/messages.h"
 #include "sys/paths.h"
-#include "timber/common/pomoc.h"
 
 namespace tes {
 
@@ -49,8 +46,6 @@ constexpr std::int32_t kJobData = 18;
 constexpr std::int32_t kResultData = 10;
 // The folder slot of the project folder, which holds the listing and the plan file.
 constexpr std::int32_t kProjectSlot = 2;
-// The flag of the plan record that marks the position as computed: its listing, data
-// file 3, is there.
 // Run mode of a batch run.
 constexpr std::int32_t kBatchRun = 2;
 
@@ -60,32 +55,17 @@ std::int32_t run_mode() {
   return mode;
 }
 
-// Where a fault message of the job check writes its number: column, width.
-struct FaultCells {
-  std::int32_t column, width;
-};
-FaultCells fault_cells(std::int32_t message) {
-  switch (message) {
-    case -11: return {19, 2};
-    case -62: return {22, 2};
-    case -89: return {26, 3};
-    default: return {26, 2};  // -88
-  }
-}
-
 // The first fault of the job check as the program's message with its number; in a batch
 // run in the progress window.
 void show_job_fault(const JobFault& f) {
-  const FaultCells c = fault_cells(f.message);
-  char number[8];
-  std::snprintf(number, sizeof number, c.width == 3 ? "%3d" : "%2d", f.index);
   if (run_mode() == kBatchRun) {
-    rt::Chars<25> t1("Bewehrung nicht gebildet"), t2("Meldung " + std::to_string(-f.message) + ", Nr. " + number);
+    rt::Chars<25> t1("Bewehrung nicht gebildet"),
+        t2("Meldung " + std::to_string(-f.message) + ", Nr. " + job_fault_number(f));
     Berwtx(t1.ref(), t2.ref());
     return;
   }
   set_help_base("boka");
-  Pomocq(f.message, c.column, 22, c.width, number);
+  job_fault_message(f);
 }
 
 // A job whose results cannot be built: its message, then the abort road.
@@ -151,7 +131,6 @@ std::string write_listing(ArbiRecord& r) {
   return why;
 }
 
-
 }  // namespace
 
 void Boka3() {
@@ -186,12 +165,8 @@ void Boka3() {
            ").");
 
   const std::string listing_fault = write_listing(r);
-  if (!listing_fault.empty()) {
-    boka2_message("Liste nicht geschrieben", listing_fault);
-  } else {
-    run_mode();
-  Plwr_computed(r, commal.u_plan);
-  }
+  if (!listing_fault.empty()) boka2_message("Liste nicht geschrieben", listing_fault);
+  else Plwr_computed(r, commal.u_plan);
 
   r.ret_prog = "STAPEL.EXE";
   r.ret_len = 10;

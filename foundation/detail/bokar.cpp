@@ -18,6 +18,8 @@
 #include "incl/commal.h"
 #include "incl/compos.h"
 #include "incl/fundih.h"
+#include "rt/units.h"
+#include "timber/common/pomoc.h"
 
 namespace tes {
 
@@ -51,7 +53,34 @@ void save_job() {
                  std::to_string(st) + ").");
 }
 
+// Where the message of a job fault writes its number: column, width.
+struct FaultCells {
+  std::int32_t column, width;
+};
+FaultCells fault_cells(std::int32_t message) {
+  switch (message) {
+    case -11: return {19, 2};
+    case -62: return {22, 2};
+    case -89: return {26, 3};
+    default: return {26, 2};  // -88
+  }
+}
+
 }  // namespace
+
+std::string job_fault_number(const JobFault& f) {
+  const bool wide = fault_cells(f.message).width == 3;
+  rt::Chars<3> out;
+  std::int32_t index = f.index;
+  const rt::Item items[] = {rt::item(index)};
+  (void)rt::write_internal(out.ref(), wide ? "(i3)" : "(i2)", items);
+  return std::string(out.view().substr(0, wide ? 3 : 2));
+}
+
+void job_fault_message(const JobFault& f) {
+  const FaultCells c = fault_cells(f.message);
+  Pomocq(f.message, c.column, 22, c.width, job_fault_number(f));
+}
 
 void boka3_refuse(const std::string& text) {
   boka2_message("Position nicht bewehrt", text);
