@@ -461,32 +461,42 @@ int list_folder(const std::string& path, std::vector<std::string>& names) {
 
 }  // namespace io
 
-int read_file(const std::string& host, std::string& out) {
-  out.clear();
-  const int fd = io::open(host, O_RDONLY);
+namespace {
+
+// `host` opened for reading and looked at: 0 with `fd` open for the caller to close, or the
+// error number (EISDIR for a folder) with nothing left open. Nothing is written through
+// `fd`, so a failing close loses nothing.
+int open_to_read(const std::string& host, int& fd, struct stat& st) {
+  fd = io::open(host, O_RDONLY);
   if (fd < 0) return errno;
-  struct stat st {};
   int rc = io::fstat(fd, st) != 0 ? errno : 0;
   if (rc == 0 && S_ISDIR(st.st_mode)) rc = EISDIR;
-  if (rc == 0) {
-    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-    rc = io::read_rest(fd, out);
-  }
-  io::close(fd);  // nothing was written, so a failing close loses nothing
+  if (rc != 0) io::close(fd);
+  return rc;
+}
+
+}  // namespace
+
+int read_file(const std::string& host, std::string& out) {
+  out.clear();
+  int fd = -1;
+  struct stat st {};
+  if (const int rc = open_to_read(host, fd, st); rc != 0) return rc;
+  if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  const int rc = io::read_rest(fd, out);
+  io::close(fd);
   if (rc != 0) out.clear();
   return rc;
 }
 
 int file_size(const std::string& host, std::uint64_t& size) {
   size = 0;
-  const int fd = io::open(host, O_RDONLY);
-  if (fd < 0) return errno;
+  int fd = -1;
   struct stat st {};
-  int rc = io::fstat(fd, st) != 0 ? errno : 0;
-  if (rc == 0 && S_ISDIR(st.st_mode)) rc = EISDIR;
-  if (rc == 0) size = static_cast<std::uint64_t>(st.st_size);
+  if (const int rc = open_to_read(host, fd, st); rc != 0) return rc;
+  size = static_cast<std::uint64_t>(st.st_size);
   io::close(fd);
-  return rc;
+  return 0;
 }
 
 int append_file(const std::string& host, std::string_view bytes) {
