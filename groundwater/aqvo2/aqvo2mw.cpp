@@ -8,7 +8,6 @@
 // earlier (open failures, run-time stops, traps) release the lock through the lock guard.
 #include "groundwater/aqvo2/aqvo2_main.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -96,13 +95,7 @@ ArbiRecord& aqvo2_handover() {
 void Aqvo2mw() {
   // 1-7: identity, start-up and the program's settings.
   aqvo2work = Aqvo2work{};
-  const std::array<rt::Chars<12>, 5> table{};
-  const std::array<rt::Chars<5>, 5> codes{};
-  const rt::Chars<5> code("F.111");
-  rt::Chars<50> title("GRUNDWASSERBEWEGUNG");
-  const rt::Chars<5> version;
-  rt::Chars<10> date("24.09.1991");
-  Inialr(16, 10, 0, 0, 16, code, table, title, 7, "RECHNEN", version, date, codes, 0, 2);
+  Inialr_calculation("F.111", "GRUNDWASSERBEWEGUNG", "24.09.1991");
   set_legacy_start_values();
   wincom.W8TROW = 0;
   wincom.PAGCNT = 0;

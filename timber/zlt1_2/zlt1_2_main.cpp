@@ -11,7 +11,6 @@
 #include "timber/zlt1_2/zlt1_2.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 
@@ -272,13 +271,7 @@ void compute_and_list(std::int32_t unit, std::int32_t& status) {
 
 void Zlt1_2() {
   // Identity and start-up; the blank version makes this a calculation run.
-  const std::array<rt::Chars<12>, 5> table{};
-  const std::array<rt::Chars<5>, 5> codes{};
-  const rt::Chars<5> code("F.086");
-  rt::Chars<50> title("HOLZST\x9A" "TZE EINTEILIG");
-  const rt::Chars<5> version;
-  rt::Chars<10> date("22.03.1993");
-  Inialr(16, 10, 0, 0, 16, code, table, title, 7, "RECHNEN", version, date, codes, 0, 2);
+  Inialr_calculation("F.086", "HOLZST\x9A" "TZE EINTEILIG", "22.03.1993");
 
   ArbiRecord& r = running_handover();
   Pllir_calculation(r);
