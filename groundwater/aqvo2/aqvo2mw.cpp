@@ -115,13 +115,8 @@ void Aqvo2mw() {
 
   // 8: the hand-over file and the lock.
   ArbiRecord& r = aqvo2_handover();
-  r.folder_len = 80;
-  r.ret_len = 80;
-  r.line20_len = 14;
-  Pllir(kUnitArbi, r);
+  Pllir_calculation(r);
   std::int32_t cs = 0;
-  Closan(kUnitArbi, cs);
-  take_handover_position(r);
 
   // 9: the position's stored model into ARB1.
   std::int32_t status = 0;
