@@ -86,7 +86,6 @@ bool read_model() {
 
 }  // namespace
 
-
 ArbiRecord& aqvo2_handover() {
   static ArbiRecord r;
   return r;

@@ -58,8 +58,6 @@ constexpr std::int32_t kListingSections[] = {kNoteSection, 1, 10, 12, 20, 30, 40
 constexpr std::string_view kNoteHeading = "         Hinweis:";
 // The folder slot of the project folder, which holds the position's listing.
 constexpr std::int32_t kProjectSlot = 2;
-// The flag of the plan record that marks the position as computed: its listing, data
-// file 3, is there.
 
 std::int32_t run_mode() {
   std::int32_t mode = 0;
@@ -77,7 +75,6 @@ std::string number(float v) {
   s.erase(0, s.find_first_not_of(' '));
   return s;
 }
-
 
 void progress(std::string_view text) {
   rt::Chars<25> t1(text), t2(" ");
