@@ -2,6 +2,29 @@
 # scripts/demo (source that first and make the installation the runs start from in
 # $road_work/handed-over).
 
+# The checks of a bench script's arguments: the count of runs $2 a positive number, and
+# the programs $4 ... in the programs' folder $3; messages begin with the script's name $1.
+# Prints the folder as an absolute path; returns 2 for a bad count, 1 for a missing program.
+bench_programs_folder() {
+  local name=$1 runs=$2 dir=$3 p
+  shift 3
+  case $runs in '' | *[!0-9]* | 0) echo "$name: --runs needs a positive number" >&2; return 2 ;; esac
+  dir=$(cd "$dir" && pwd) || return 1
+  for p in "$@"; do
+    [ -x "$dir/$p" ] || { echo "$name: $dir/$p is missing: build first" >&2; return 1; }
+  done
+  echo "$dir"
+}
+
+# A new demo installation in $road_home with position $3 handed over by input program $1
+# to program $2 (the road of scripts/demo); what $road_home and $road_work/handed-over
+# held before is removed.
+bench_hand_over() {
+  rm -rf "$road_home" "$road_work/handed-over"
+  mkdir -p "$road_home"
+  road_setup && road_input "$1" "$2" "$3"
+}
+
 # One run of program $1 from the handed-over state, headless; it must end with status 0
 # and start program $2. Prints its wall time in nanoseconds.
 bench_one_run() {

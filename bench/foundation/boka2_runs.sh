@@ -36,11 +36,7 @@ while [ $# -gt 0 ]; do
     *) sed -n '6,9p' "$0"; exit 2 ;;
   esac
 done
-case $runs in '' | *[!0-9]* | 0) echo "boka2_runs: --runs needs a positive number" >&2; exit 2 ;; esac
-bin=$(cd "$bin" && pwd) || exit 1
-for p in tes-setup FUNDEIN BOKA2; do
-  [ -x "$bin/$p" ] || { echo "boka2_runs: $bin/$p is missing: build first" >&2; exit 1; }
-done
+bin=$(bench_programs_folder boka2_runs "$runs" "$bin" tes-setup FUNDEIN BOKA2) || exit $?
 
 road_work=$(mktemp -d)
 trap 'rm -rf "$road_work"' EXIT
@@ -58,10 +54,7 @@ fi
 
 road_home=$road_work/home
 for position in "${positions[@]}"; do
-  rm -rf "$road_home" "$road_work/handed-over"
-  mkdir -p "$road_home"
-  road_setup || exit 1
-  road_input FUNDEIN BOKA2 "$position" || exit 1
+  bench_hand_over FUNDEIN BOKA2 "$position" || exit 1
   cp -a "$road_home" "$road_work/handed-over"
   # The first run is not counted: it warms the file cache.
   bench_time_runs BOKA2 BOKA3 "$runs" "BOKA2 on $position" || exit 1

@@ -33,18 +33,12 @@ while [ $# -gt 0 ]; do
     *) sed -n '6,8p' "$0"; exit 2 ;;
   esac
 done
-case $runs in '' | *[!0-9]* | 0) echo "aqvo2_runs: --runs needs a positive number" >&2; exit 2 ;; esac
-road_bin=$(cd "$road_bin" && pwd) || exit 1
-for p in tes-setup aqvo1 aqvo2 aqvo2_dense_model; do
-  [ -x "$road_bin/$p" ] || { echo "aqvo2_runs: $road_bin/$p is missing: build first" >&2; exit 1; }
-done
+road_bin=$(bench_programs_folder aqvo2_runs "$runs" "$road_bin" tes-setup aqvo1 aqvo2 aqvo2_dense_model) || exit $?
 
 road_work=$(mktemp -d)
 trap 'rm -rf "$road_work"' EXIT
 road_home=$road_work/home
-mkdir -p "$road_home"
-road_setup || exit 1
-road_input aqvo1 aqvo2 "$position" || exit 1
+bench_hand_over aqvo1 aqvo2 "$position" || exit 1
 # The position's model file: GW-INST is position 7 of the demo project.
 arb1=$(road_project)/dat0007.001
 [ -f "$arb1" ] || { echo "aqvo2_runs: $arb1 is missing" >&2; exit 1; }

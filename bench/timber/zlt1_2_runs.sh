@@ -31,18 +31,12 @@ while [ $# -gt 0 ]; do
     *) sed -n '5,8p' "$0"; exit 2 ;;
   esac
 done
-case $runs in '' | *[!0-9]* | 0) echo "zlt1_2_runs: --runs needs a positive number" >&2; exit 2 ;; esac
-road_bin=$(cd "$road_bin" && pwd) || exit 1
-for p in tes-setup ZLT1_1 ZLT1_2; do
-  [ -x "$road_bin/$p" ] || { echo "zlt1_2_runs: $road_bin/$p is missing: build first" >&2; exit 1; }
-done
+road_bin=$(bench_programs_folder zlt1_2_runs "$runs" "$road_bin" tes-setup ZLT1_1 ZLT1_2) || exit $?
 
 road_work=$(mktemp -d)
 trap 'rm -rf "$road_work"' EXIT
 road_home=$road_work/home
-mkdir -p "$road_home"
-road_setup || exit 1
-road_input ZLT1_1 ZLT1_2 "$position" || exit 1
+bench_hand_over ZLT1_1 ZLT1_2 "$position" || exit 1
 cp -a "$road_home" "$road_work/handed-over"
 
 # The first run is not counted: it warms the file cache.

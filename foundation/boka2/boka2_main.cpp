@@ -7,8 +7,6 @@
 // a message, nothing stored, the lock released, "STAPEL", exit 1.
 #include "foundation/boka2/boka2.h"
 
-#include <array>
-
 #include "foundation/frame/build_up.h"
 #include "foundation/frame/program.h"
 #include "framework/project/arbi.h"

@@ -312,4 +312,13 @@ void Inialr(std::int32_t arg1, std::int32_t base_unit, std::int32_t arg3, std::i
   comdru.batch_unit_next = 0;
 }
 
+void Inialr_calculation(const rt::Chars<5>& code, std::string_view title, std::string_view date) {
+  const std::array<rt::Chars<12>, 5> table{};
+  const std::array<rt::Chars<5>, 5> codes{};
+  rt::Chars<50> t(title);
+  const rt::Chars<5> version;
+  rt::Chars<10> d(date);
+  Inialr(16, 10, 0, 0, 16, code, table, t, 7, "RECHNEN", version, d, codes, 0, 2);
+}
+
 }  // namespace tes

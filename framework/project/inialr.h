@@ -25,6 +25,11 @@ void Inialr(std::int32_t arg1, std::int32_t base_unit, std::int32_t arg3, std::i
             std::int32_t name_len, std::string_view table_file, const rt::Chars<5>& version, rt::Chars<10>& date,
             const std::array<rt::Chars<5>, 5>& codes, std::int32_t start_mode, std::int32_t title_switch);
 
+// The start of a calculation program: Inialr with the program's code, title and date, a
+// blank version (calculation mode), the path table "RECHNEN" and the title from the
+// program-name file.
+void Inialr_calculation(const rt::Chars<5>& code, std::string_view title, std::string_view date);
+
 // The window title: the title up to its last non-blank character, "  V" and the version up
 // to its last non-blank character, and a zero byte, in 41 characters (a longer title is
 // cut so that the zero byte stays).

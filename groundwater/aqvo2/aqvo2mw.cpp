@@ -8,7 +8,6 @@
 // earlier (open failures, run-time stops, traps) release the lock through the lock guard.
 #include "groundwater/aqvo2/aqvo2_main.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,7 +86,6 @@ bool read_model() {
 
 }  // namespace
 
-
 ArbiRecord& aqvo2_handover() {
   static ArbiRecord r;
   return r;
@@ -96,13 +94,7 @@ ArbiRecord& aqvo2_handover() {
 void Aqvo2mw() {
   // 1-7: identity, start-up and the program's settings.
   aqvo2work = Aqvo2work{};
-  const std::array<rt::Chars<12>, 5> table{};
-  const std::array<rt::Chars<5>, 5> codes{};
-  const rt::Chars<5> code("F.111");
-  rt::Chars<50> title("GRUNDWASSERBEWEGUNG");
-  const rt::Chars<5> version;
-  rt::Chars<10> date("24.09.1991");
-  Inialr(16, 10, 0, 0, 16, code, table, title, 7, "RECHNEN", version, date, codes, 0, 2);
+  Inialr_calculation("F.111", "GRUNDWASSERBEWEGUNG", "24.09.1991");
   set_legacy_start_values();
   wincom.W8TROW = 0;
   wincom.PAGCNT = 0;
@@ -122,13 +114,8 @@ void Aqvo2mw() {
 
   // 8: the hand-over file and the lock.
   ArbiRecord& r = aqvo2_handover();
-  r.folder_len = 80;
-  r.ret_len = 80;
-  r.line20_len = 14;
-  Pllir(kUnitArbi, r);
+  Pllir_calculation(r);
   std::int32_t cs = 0;
-  Closan(kUnitArbi, cs);
-  take_handover_position(r);
 
   // 9: the position's stored model into ARB1.
   std::int32_t status = 0;

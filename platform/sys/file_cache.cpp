@@ -41,10 +41,6 @@ int file_stamp(const std::string& host, FileStamp& out) {
   return 0;
 }
 
-int read_cached(const std::string& host, std::shared_ptr<const std::string>& bytes, FileStamp& stamp) {
-  return read_cached(host, bytes, stamp, nullptr);
-}
-
 int read_cached(const std::string& host, std::shared_ptr<const std::string>& bytes, FileStamp& stamp,
                 const FileStamp* seen) {
   bytes.reset();

@@ -32,10 +32,9 @@ int file_stamp(const std::string& host, FileStamp& out);
 
 // The bytes of the file `host` and the stamp they were read with; 0, or the system's
 // error number as read_file gives it. The bytes are shared: they stay valid after the
-// file changed and was read again.
-int read_cached(const std::string& host, std::shared_ptr<const std::string>& bytes, FileStamp& stamp);
-// The same with the stamp the caller has just taken (`seen`); nullptr: it is taken here.
+// file changed and was read again. `seen`: the stamp the caller has just taken; nullptr:
+// it is taken here.
 int read_cached(const std::string& host, std::shared_ptr<const std::string>& bytes, FileStamp& stamp,
-                const FileStamp* seen);
+                const FileStamp* seen = nullptr);
 
 }  // namespace sys

@@ -113,6 +113,10 @@ int locate(std::string_view file, std::string& path, FileStamp& stamp) {
     const HostPath hp = host_path(name);
     if (!hp.ok()) return ENOENT;
     path = hp.path;
+    if (hp.stamped) {
+      stamp = hp.stamp;
+      return 0;
+    }
   }
   return file_stamp(path, stamp);
 }

@@ -11,7 +11,6 @@
 #include "timber/zlt1_2/zlt1_2.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 
@@ -59,8 +58,6 @@ constexpr std::int32_t kListingSections[] = {kNoteSection, 1, 10, 12, 20, 30, 40
 constexpr std::string_view kNoteHeading = "         Hinweis:";
 // The folder slot of the project folder, which holds the position's listing.
 constexpr std::int32_t kProjectSlot = 2;
-// The flag of the plan record that marks the position as computed: its listing, data
-// file 3, is there.
 
 std::int32_t run_mode() {
   std::int32_t mode = 0;
@@ -78,7 +75,6 @@ std::string number(float v) {
   s.erase(0, s.find_first_not_of(' '));
   return s;
 }
-
 
 void progress(std::string_view text) {
   rt::Chars<25> t1(text), t2(" ");
@@ -272,13 +268,7 @@ void compute_and_list(std::int32_t unit, std::int32_t& status) {
 
 void Zlt1_2() {
   // Identity and start-up; the blank version makes this a calculation run.
-  const std::array<rt::Chars<12>, 5> table{};
-  const std::array<rt::Chars<5>, 5> codes{};
-  const rt::Chars<5> code("F.086");
-  rt::Chars<50> title("HOLZST\x9A" "TZE EINTEILIG");
-  const rt::Chars<5> version;
-  rt::Chars<10> date("22.03.1993");
-  Inialr(16, 10, 0, 0, 16, code, table, title, 7, "RECHNEN", version, date, codes, 0, 2);
+  Inialr_calculation("F.086", "HOLZST\x9A" "TZE EINTEILIG", "22.03.1993");
 
   ArbiRecord& r = running_handover();
   Pllir_calculation(r);

@@ -93,12 +93,7 @@ std::vector<std::string> zlt2_2_findings(const Arb1Zlt2& rec) {
 
 void Zlt2_2() {
   // Identity and start-up; the blank version makes this a calculation run.
-  const std::array<rt::Chars<12>, 5> table{};
-  const std::array<rt::Chars<5>, 5> codes{};
-  rt::Chars<50> title = zlt2::kTitle;
-  const rt::Chars<5> version;
-  rt::Chars<10> date = zlt2::kDate;
-  Inialr(16, 10, 0, 0, 16, zlt2::kProgramCode, table, title, 7, "RECHNEN", version, date, codes, 0, 2);
+  Inialr_calculation(zlt2::kProgramCode, zlt2::kTitle.view(), zlt2::kDate.view());
 
   static ArbiRecord r;
   Pllir_calculation(r);
