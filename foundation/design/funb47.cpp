@@ -156,13 +156,8 @@ std::int32_t Driver::leave() {
 std::int32_t Driver::set_up() {
   if (list_reader()) list_reader()();
   else qswlesen();
-  std::int32_t k = 0;
-  for (std::int32_t j = 1; j <= rund_new.L && j <= kRoundSteelLists; ++j)
-    if (rund_new.name1(j).view() == boka.RSLIST.view()) {
-      k = j;
-      break;
-    }
-  if (k == 0) k = 1;  // a list name that matches nothing takes list 1
+  // A list name that matches nothing takes list 1.
+  const std::int32_t k = std::max(named_list(boka.RSLIST), 1);
   if (!take_list(k, fault)) return refuse(fault);
   lim = design_limits(boka.SETR, BV(43));
 

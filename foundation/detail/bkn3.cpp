@@ -788,13 +788,7 @@ std::int32_t Editor::run() {
 
 void bar_table_load() {
   qswlesen();
-  std::int32_t list = 1;
-  for (std::int32_t k = 1; k <= rund_new.L && k <= kRoundSteelLists; ++k) {
-    if (rund_new.name1(k) == boka.RSLIST) {
-      list = k;
-      break;
-    }
-  }
+  const std::int32_t list = std::max(named_list(boka.RSLIST), 1);
   BarTable& t = bar_table;
   t = BarTable{};
   t.m = std::clamp(rund_new.n(list), 0, static_cast<std::int32_t>(kRoundSteelBars));

@@ -42,13 +42,7 @@ struct ListBarTable {
 
   void take() {
     qswlesen();
-    long list = 1;
-    for (long k = 1; k <= std::min<long>(rund_new.L, kRoundSteelLists); ++k) {
-      if (rund_new.name1(k) == boka.RSLIST) {
-        list = k;
-        break;
-      }
-    }
+    const long list = std::max(named_list(boka.RSLIST), 1);
     n = std::clamp(rund_new.n(list), 0, static_cast<std::int32_t>(kRoundSteelBars));
     for (long j = 1; j <= n; ++j) {
       dia[j - 1] = rund_new.value1(list, j);

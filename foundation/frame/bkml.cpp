@@ -27,11 +27,9 @@ JobStatus read_records(std::int32_t unit, std::vector<std::vector<std::uint8_t>>
 // list, else it takes list 1's.
 void resolve_old_list_name() {
   qswlesen();
-  for (long k = 1; k <= rund_new.L && k <= kRoundSteelLists; ++k) {
-    if (boka.RSLIST == rund_new.name1(k)) {
-      boka.list_number = static_cast<std::int32_t>(k);
-      return;
-    }
+  if (const std::int32_t k = named_list(boka.RSLIST); k != 0) {
+    boka.list_number = k;
+    return;
   }
   boka.RSLIST = rund_new.name1(1);
 }

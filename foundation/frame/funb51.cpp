@@ -41,13 +41,7 @@ std::string trimmed(std::string_view s) {
 // names a list that is not there.
 void take_list() {
   qswlesen();
-  std::int32_t list = 0;
-  for (std::int32_t k = 1; k <= rund_new.L && k <= kRoundSteelLists; ++k) {
-    if (rund_new.name1(k).view() == boka.RSLIST.view()) {
-      list = k;
-      break;
-    }
-  }
+  std::int32_t list = named_list(boka.RSLIST);
   if (list == 0) {
     list = 1;
     ostrel::box(kListBoxTitle,

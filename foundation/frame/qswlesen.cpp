@@ -67,6 +67,12 @@ void merge_slots(const RoundSteelFile<M>& f, long first_list) {
 
 }  // namespace
 
+std::int32_t named_list(const rt::Chars<16>& name) {
+  for (std::int32_t k = 1; k <= rund_new.L && k <= kRoundSteelLists; ++k)
+    if (rund_new.name1(k) == name) return k;
+  return 0;
+}
+
 void Qswmerg() {
   merge_slots(quersch1, 1);
   merge_slots(quersch2, kListSlots1 + 1);

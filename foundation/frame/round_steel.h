@@ -46,5 +46,8 @@ extern RoundSteelFile2 quersch2;
 void qswlesen();
 // Qswmerg: copies the two images into the working table (slot s of the second file to list s + 3).
 void Qswmerg();
+// The number of the first list of the working table called `name` (lists 1 to L), 0 when
+// none is.
+std::int32_t named_list(const rt::Chars<16>& name);
 
 }  // namespace tes
